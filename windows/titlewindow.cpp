@@ -1,0 +1,50 @@
+#include "titlewindow.h"
+#include "ui_titlewindow.h"
+
+TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
+{
+    ui->setupUi(this);
+
+    connect(ui->pushButton_Intro, SIGNAL(clicked()), this, SLOT(openIntroWindow()));
+    connect(ui->pushButton_IntensityGraph, SIGNAL(clicked()), this, SLOT(openIntensityGraphWindow()));
+    connect(ui->pushButton_AmplitudePlate, SIGNAL(clicked()), this, SLOT(openAmplitudePlateWindow()));
+    connect(ui->pushButton_PhasePlate, SIGNAL(clicked()), this, SLOT(openPhasePlateWindow()));
+    connect(ui->pushButton_Authors, SIGNAL(clicked()), this, SLOT(openAuthorsWindow()));
+    connect(ui->pushButton_Exit, SIGNAL(clicked()), this, SLOT(exitApplication()));
+}
+
+TitleWindow::~TitleWindow()
+{
+    delete ui;
+}
+
+void TitleWindow::showWindow(QMainWindow* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showFullScreen();
+}
+
+void TitleWindow::openIntroWindow()
+{
+}
+
+void TitleWindow::openIntensityGraphWindow()
+{
+}
+
+void TitleWindow::openAmplitudePlateWindow()
+{
+}
+
+void TitleWindow::openPhasePlateWindow()
+{
+}
+
+void TitleWindow::openAuthorsWindow()
+{
+}
+
+void TitleWindow::exitApplication()
+{
+    close();
+}
