@@ -1,4 +1,5 @@
 #include "titlewindow.h"
+#include "introwindow.h"
 #include "ui_titlewindow.h"
 
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
@@ -26,6 +27,7 @@ void TitleWindow::showWindow(QMainWindow* window)
 
 void TitleWindow::openIntroWindow()
 {
+    showWindow(new IntroWindow(&m_model, this));
 }
 
 void TitleWindow::openIntensityGraphWindow()
