@@ -52,12 +52,16 @@ static void introWindowDragStep(benchmark::State& state)
     auto scheme = window.findChild<SchemeGraph*>("widget_schemeGraph");
     QPoint pointer = eyeCentre(scheme, model.distance());
     sendMouse(scheme, QEvent::MouseButtonPress, pointer, Qt::LeftButton);
-    int step = 4;
+    int steps = 0;
+    QObject::connect(scheme, &SchemeGraph::fresnelChanged, [&] { ++steps; });
+    int shift = 4;
     for (auto _ : state) {
-        pointer.rx() += step;
-        step = -step;
+        pointer.rx() += shift;
+        shift = -shift;
         sendMouse(scheme, QEvent::MouseMove, pointer, Qt::LeftButton);
     }
     sendMouse(scheme, QEvent::MouseButtonRelease, pointer, Qt::NoButton);
+    if (steps != state.iterations() + 1)
+        state.SkipWithError("the scheme graph refused drag steps");
 }
 BENCHMARK(introWindowDragStep)->Unit(benchmark::kMillisecond);
