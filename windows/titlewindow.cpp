@@ -1,6 +1,8 @@
 #include "titlewindow.h"
 #include "ui_titlewindow.h"
 
+#include "phaseplatewindow.h"
+
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
 {
     ui->setupUi(this);
@@ -38,6 +40,7 @@ void TitleWindow::openAmplitudePlateWindow()
 
 void TitleWindow::openPhasePlateWindow()
 {
+    showWindow(new PhasePlateWindow(&m_model, this));
 }
 
 void TitleWindow::openAuthorsWindow()
