@@ -1,6 +1,7 @@
 #include "fontscalablelabel.h"
 #include "fontscalablepushbutton.h"
 #include "titlewindow.h"
+#include "visiblewindows.h"
 
 #include <QtTest>
 
@@ -145,15 +146,6 @@ FormItem facultyName(const char* name, const char* layout, const char* text)
 // The buttons in their creation order, which is also the focus order.
 const QStringList buttonOrder = {"pushButton_IntensityGraph", "pushButton_Intro", "pushButton_PhasePlate",
                                  "pushButton_AmplitudePlate", "pushButton_Authors", "pushButton_Exit"};
-
-QSet<QWidget*> visibleTopLevels()
-{
-    QSet<QWidget*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            windows.insert(widget);
-    return windows;
-}
 
 QLayoutItem* findItem(QWidget* root, const FormItem& expected)
 {
@@ -395,9 +387,9 @@ void TestTitleWindow::exitEndsTheEventLoop()
 
     // Each window opened from the title screen is closed again before "Выход".
     for (const QString& name : openFirst) {
-        const QSet<QWidget*> before = visibleTopLevels();
+        const QSet<QWidget*> before = visibleWindows();
         QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
-        const QSet<QWidget*> opened = visibleTopLevels() - before;
+        const QSet<QWidget*> opened = visibleWindows() - before;
         for (QWidget* other : opened) {
             QVERIFY(other->testAttribute(Qt::WA_DeleteOnClose));
             QVERIFY(other->isFullScreen());
