@@ -7,7 +7,7 @@
 
 #include "startup.h"
 #include "titlewindow.h"
-#include "visiblewindows.h"
+#include "windowsupport.h"
 
 #include <QApplication>
 #include <QDir>

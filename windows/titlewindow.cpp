@@ -1,4 +1,5 @@
 #include "titlewindow.h"
+#include "authorswindow.h"
 #include "ui_titlewindow.h"
 
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
@@ -42,6 +43,8 @@ void TitleWindow::openPhasePlateWindow()
 
 void TitleWindow::openAuthorsWindow()
 {
+    // A child of the title window, so it goes with it, yet a window of its own.
+    showWindow(new AuthorsWindow(this));
 }
 
 void TitleWindow::exitApplication()
