@@ -178,14 +178,14 @@ void TestDiffractionModel::zoneRadiusAndDistanceForZone()
     const double radius = zone < 0 ? 0 : std::sqrt(t * lambda * L + (t * t) * lambda * lambda * 0.25);
     QVERIFY(model.zoneRadius(zone) == radius);
 
+    if (zone < 0)
+        return; // no distance puts fewer than one zone into the hole
+
     const double c = t * lambda;
     QVERIFY(model.distanceForZone(zone) == 0.37 * 0.37 / c - c * 0.25);
-
-    if (zone >= 0) {
-        // At that distance the zone's outer edge is the hole edge.
-        model.setDistance(model.distanceForZone(zone));
-        QVERIFY(qAbs(model.zoneRadius(zone) - 0.37) < 1e-12);
-    }
+    // At that distance the zone's outer edge is the hole edge.
+    model.setDistance(model.distanceForZone(zone));
+    QVERIFY(qAbs(model.zoneRadius(zone) - 0.37) < 1e-12);
 }
 
 void TestDiffractionModel::distanceForZoneFillsTheHole()
