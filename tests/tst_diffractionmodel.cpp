@@ -80,7 +80,7 @@ private slots:
     void negativeHoleRadiusKeepsTheCount();
     void amplitudeStepCount_data();
     void amplitudeStepCount();
-    void amplitudeSpecialRadii();
+    void amplitudeOfUnusualRings();
     void intensityIsTheAmplitudeSquared();
     void intensityAlongTheAxis_data();
     void intensityAlongTheAxis();
@@ -290,7 +290,7 @@ void TestDiffractionModel::amplitudeStepCount()
         QVERIFY(!same(E, midpointSum(inner, outer, steps - 1)));
 }
 
-void TestDiffractionModel::amplitudeSpecialRadii()
+void TestDiffractionModel::amplitudeOfUnusualRings()
 {
     DiffractionModel model;
     // A negative outer radius means the hole radius.
