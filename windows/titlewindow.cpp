@@ -1,6 +1,9 @@
 #include "titlewindow.h"
+#include "authorswindow.h"
 #include "introwindow.h"
 #include "ui_titlewindow.h"
+
+#include "phaseplatewindow.h"
 
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
 {
@@ -40,10 +43,13 @@ void TitleWindow::openAmplitudePlateWindow()
 
 void TitleWindow::openPhasePlateWindow()
 {
+    showWindow(new PhasePlateWindow(&m_model, this));
 }
 
 void TitleWindow::openAuthorsWindow()
 {
+    // A child of the title window, so it goes with it, yet a window of its own.
+    showWindow(new AuthorsWindow(this));
 }
 
 void TitleWindow::exitApplication()
