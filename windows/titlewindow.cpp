@@ -1,6 +1,8 @@
 #include "titlewindow.h"
 #include "ui_titlewindow.h"
 
+#include "intensitygraphwindow.h"
+
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
 {
     ui->setupUi(this);
@@ -30,6 +32,7 @@ void TitleWindow::openIntroWindow()
 
 void TitleWindow::openIntensityGraphWindow()
 {
+    showWindow(new IntensityGraphWindow(&m_model, this));
 }
 
 void TitleWindow::openAmplitudePlateWindow()
