@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class DiffractionModel;
+class QBrush;
 class QPainter;
 
 // The round hole seen face-on, with its Fresnel zones as concentric circles
@@ -18,14 +19,22 @@ public:
     // Stores the model and repaints at once: the windows' refresh.
     void setModel(DiffractionModel* model);
 
-    // The model's hole radius in pixels of this widget.
+    // The model's hole radius in pixels of this widget; 0 without a model or
+    // without room to draw.
     double holeRadiusPixels() const;
+
+    // Index of the last zone number drawn for a hole holding zoneCount whole
+    // zones: "1" and "2" always, up to "5".
+    static int lastLabelIndex(int zoneCount);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int drawingRadius() const;
+    void drawZones(QPainter* painter, double R, double fullScale, const QBrush& open,
+                   const QBrush& closed);
+    void drawPhasePlate(QPainter* painter, double R, double fullScale);
 
     DiffractionModel* m_model = nullptr;
 };

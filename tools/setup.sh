@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs (only what is missing), then configures and
-# builds into build/. Sourced by run-app.sh and run-tests.sh.
+# Installs what the build needs (only what is missing) and defines
+# halovex_build DIR [CMAKE ARGS...], which configures and builds into DIR.
+# Sourced by run-app.sh and run-tests.sh.
 set -euo pipefail
 
 packages=(g++ cmake make qtbase5-dev libqcustomplot-dev fonts-liberation libbenchmark-dev xvfb xauth)
@@ -16,6 +17,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$top/build"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$build" --parallel "$(nproc)"
+
+halovex_build() {
+    local dir="$1"
+    shift
+    cmake -S "$top" -B "$dir" "$@" > /dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -17,6 +17,8 @@ public:
     explicit TitleWindow(QWidget* parent = nullptr);
     ~TitleWindow() override;
 
+    const DiffractionModel& model() const { return m_model; }
+
 public slots:
     void openIntroWindow();
     void openIntensityGraphWindow();
