@@ -420,6 +420,9 @@ void TestIntensityGraphWindow::titleWindowOpensIt()
     QVERIFY(!window->parent());
     QVERIFY(window->isFullScreen());
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    // It works on the title window's model.
+    window->findChild<QDoubleSpinBox*>(QStringLiteral("spin_xDistance"))->setValue(33.0);
+    QCOMPARE(title.model().distance(), mToCm * 33.0);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
