@@ -2,6 +2,7 @@
 #include "ui_titlewindow.h"
 
 #include "intensitygraphwindow.h"
+#include "phaseplatewindow.h"
 
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
 {
@@ -41,6 +42,7 @@ void TitleWindow::openAmplitudePlateWindow()
 
 void TitleWindow::openPhasePlateWindow()
 {
+    showWindow(new PhasePlateWindow(&m_model, this));
 }
 
 void TitleWindow::openAuthorsWindow()
