@@ -24,8 +24,10 @@ QPen solidPen(const QColor& colour, int width)
 // Pixels per centimetre of radius; 0 when the hole has no size to scale by.
 double pixelsPerCm(double radiusPixels, double radiusCm)
 {
+    if (!(radiusCm > 0))
+        return 0;
     const double s = radiusPixels / radiusCm;
-    return radiusCm > 0 && std::isfinite(s) ? s : 0;
+    return std::isfinite(s) ? s : 0;
 }
 
 void drawLine(QPainter* painter, const QLineF& line)

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 // A 1000 x 400 widget in mode 0: the screen at x = 40, the axis at y = 200,
 // the eye 40 px square, the opening 2 x 114 px high; the eye travels from
@@ -65,6 +66,26 @@ bool isLight(const QColor& c)
     return c.red() > 100 && c.green() > 100 && c.blue() > 100;
 }
 
+// The phase plate's blue, also where the hole's grey plane half covers it.
+bool isPlate(const QColor& c)
+{
+    return c.blue() - c.red() > 40 && std::abs(c.red() - c.green()) < 15;
+}
+
+// The plate's outline in the opening: the columns from its leftmost to its
+// rightmost blue pixel, or (-1, -1) without any.
+QPair<int, int> plateColumns(const QImage& image, double holeX, double R)
+{
+    QPair<int, int> columns(-1, -1);
+    for (int y = int(axisY - R); y <= int(axisY + R); ++y)
+        for (int x = int(holeX - R); x < int(holeX + R); ++x)
+            if (isPlate(image.pixelColor(x, y))) {
+                columns.first = columns.first < 0 ? x : qMin(columns.first, x);
+                columns.second = qMax(columns.second, x);
+            }
+    return columns;
+}
+
 // Both legs of the eye's wedge, halfway along, in its dark grey, and the
 // blanked axis between them.
 bool eyeAt(const QImage& image, double x0, double h)
@@ -115,12 +136,14 @@ private slots:
     void plateModesIgnoreMouse();
     void rayCount_data();
     void rayCount();
+    void rayCountEnds();
     void screenOpening_data();
     void screenOpening();
     void closedZoneBar_data();
     void closedZoneBar();
     void plateOutline_data();
     void plateOutline();
+    void flatPlate();
     void eyeBlanksAxis();
     void degenerateInput_data();
     void degenerateInput();
@@ -296,6 +319,22 @@ void TestSchemeGraph::rayCount()
     }
 }
 
+void TestSchemeGraph::rayCountEnds()
+{
+    DiffractionModel model;
+    const double inf = std::numeric_limits<double>::infinity();
+    // No scale (a hole of no size) or an endless one: the first boundary.
+    QCOMPARE(SchemeGraph::rayCount(model, 0, 200, 400, 0), 1);
+    QCOMPARE(SchemeGraph::rayCount(model, 0, 200, 400, inf), 1);
+    QCOMPARE(SchemeGraph::rayCount(model, 0, 200, 400, std::nan("")), 1);
+    // Radii that no edge can reach stop at the cap.
+    QCOMPARE(SchemeGraph::rayCount(model, 0, 5e11, 1e12, 300), SchemeGraph::maxRayCount);
+    // Radii that are not numbers end the count too.
+    model.setDistance(-0.001);
+    QVERIFY(std::isnan(model.zoneRadius(0)));
+    QCOMPARE(SchemeGraph::rayCount(model, 0, 200, 400, 300), 1);
+}
+
 void TestSchemeGraph::screenOpening_data()
 {
     QTest::addColumn<int>("mode");
@@ -380,15 +419,24 @@ void TestSchemeGraph::plateOutline()
     const QImage image = scheme.image();
     const double holeX = 0.2 * W;
     const double R = 0.57 * H / 2;
-    int rightmost = -1;
-    for (int y = int(axisY - R); y <= int(axisY + R); ++y)
-        for (int x = int(holeX); x < int(holeX + R); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.blue() > 140 && c.red() < 110 && c.green() < 110)
-                rightmost = qMax(rightmost, x);
-        }
-    QVERIFY2(std::abs(rightmost - (holeX + R / divisor)) <= 3,
-             qPrintable(QString::number(rightmost)));
+    const QPair<int, int> columns = plateColumns(image, holeX, R);
+    QVERIFY(std::abs(columns.first - holeX) <= 3);
+    QVERIFY2(std::abs(columns.second - (holeX + R / divisor)) <= 3,
+             qPrintable(QString::number(columns.second)));
+}
+
+void TestSchemeGraph::flatPlate()
+{
+    // At 8000 cm the hole lies inside the central zone: the half-wave plate
+    // has no thickness anywhere and lies flat on the hole's plane.
+    Scheme scheme(1, 8000);
+    scheme.model.m_phasePlateMode = true;
+    scheme.model.m_plateType = SimplePlate;
+    QCOMPARE(scheme.model.zoneCount(-1), 0);
+    const double holeX = 0.2 * W;
+    const QPair<int, int> columns = plateColumns(scheme.image(), holeX, 0.57 * H / 2);
+    QVERIFY(columns.first >= holeX - 3);
+    QVERIFY(columns.second >= 0 && columns.second <= holeX + 3);
 }
 
 void TestSchemeGraph::eyeBlanksAxis()
