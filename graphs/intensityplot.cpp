@@ -36,6 +36,9 @@ QPen widthPen(const QColor& colour, int width)
 IntensityPlot::IntensityPlot(QWidget* parent) : QCustomPlot(parent)
 {
     addGraph(nullptr, nullptr);
+    // Nothing is drawn on the overlay; a buffer of its own would only be
+    // cleared and composited, empty, on every replot and paint.
+    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
 
     const QPair<float, float> scale = screenScale();
     const QFont axisFont(QStringLiteral("Arial"), int(std::min(scale.first, scale.second) * 20.0f));
@@ -54,7 +57,7 @@ IntensityPlot::IntensityPlot(QWidget* parent) : QCustomPlot(parent)
 
 IntensityPlot::~IntensityPlot()
 {
-    clearItems();
+    deleteItems();
 }
 
 void IntensityPlot::setDistanceMode(bool distanceOnX)
@@ -96,7 +99,7 @@ void IntensityPlot::updatePlot(DiffractionModel* model)
 void IntensityPlot::setupDistanceAxis()
 {
     xAxis->setLabel(QStringLiteral("Расстояние, м"));
-    clearItems();
+    deleteItems();
     const QPair<float, float> scale = screenScale();
     m_rangeMarker = addMarker(rangeMarkerColour, int(5 * scale.second));
     // Unscaled here, unlike the one a radius-mode update makes.
@@ -106,7 +109,7 @@ void IntensityPlot::setupDistanceAxis()
 void IntensityPlot::setupRadiusAxis()
 {
     xAxis->setLabel(QStringLiteral("Радиус отверстия, мм"));
-    clearItems();
+    deleteItems();
     m_rangeMarker = nullptr;
     m_intensityMarker = nullptr;
 }
@@ -159,7 +162,7 @@ void IntensityPlot::updateRadiusMode(DiffractionModel* model)
         sweep(model, &DiffractionModel::setHoleRadius, minRadius, maxRadius, radius);
     }
 
-    clearItems();
+    deleteItems();
     const QPair<float, float> scale = screenScale();
     const QPen zonePen = widthPen(zoneLineColour, int(2 * scale.second));
     const double top = yAxis->range().size();
@@ -173,6 +176,15 @@ void IntensityPlot::updateRadiusMode(DiffractionModel* model)
     m_rangeMarker = addMarker(rangeMarkerColour, int(5 * scale.second));
     m_intensityMarker = addMarker(Qt::red, int(5 * scale.second));
     placeMarkers(radius * m_xUnit, model->intensity());
+}
+
+// clearItems() deletes from the last item back, and every deletion then
+// searches the plot's and the layer's lists from the front: quadratic in the
+// 1000 zone lines. Deleting from the first item on finds each one at once.
+void IntensityPlot::deleteItems()
+{
+    while (itemCount() > 0)
+        removeItem(item(0));
 }
 
 QCPItemLine* IntensityPlot::addMarker(const QColor& colour, int width)

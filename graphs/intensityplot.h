@@ -31,6 +31,7 @@ private:
                double upper, double kept);
     void updateDistanceMode(DiffractionModel* model);
     void updateRadiusMode(DiffractionModel* model);
+    void deleteItems();
     QCPItemLine* addMarker(const QColor& colour, int width);
     void placeMarkers(double x, double intensity);
 

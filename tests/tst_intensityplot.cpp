@@ -86,6 +86,7 @@ private slots:
     void sameModeDoesNothing_data();
     void sameModeDoesNothing();
     void intensityMarkerWidth();
+    void painted();
 };
 
 void TestIntensityPlot::construction()
@@ -325,6 +326,41 @@ void TestIntensityPlot::intensityMarkerWidth()
     plot.updatePlot(&model);
     QCOMPARE(plot.itemCount(), 2);
     QCOMPARE(line(plot, 1)->pen().width(), 5);
+}
+
+// What the user sees: the red intensity marker over the pink range marker,
+// the grey zone lines in radius mode.
+void TestIntensityPlot::painted()
+{
+    DiffractionModel model;
+    IntensityPlot plot;
+    plot.resize(800, 600);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.setDistanceMode(false);
+    plot.updatePlot(&model);
+    const QImage image = plot.grab().toImage();
+
+    const int x = qRound(plot.xAxis->coordToPixel(model.holeRadius() * cmToMm));
+    const int below = qRound(plot.yAxis->coordToPixel(model.intensity() / 2));
+    const int above = qRound(plot.yAxis->coordToPixel(plot.yAxis->range().upper * 0.99));
+    QCOMPARE(image.pixelColor(x, below), QColor(255, 0, 0));
+    const QColor pink = image.pixelColor(x, above);
+    QCOMPARE(pink.red(), 255);
+    QVERIFY2(qAbs(pink.green() - 194) <= 3 && pink.green() == pink.blue(),
+             qPrintable(pink.name()));
+
+    // The first zone edge lies at 2.98 mm, away from the curve at mid-height.
+    const int zoneX = qRound(plot.xAxis->coordToPixel(model.zoneRadius(0) * cmToMm));
+    const int mid = qRound(plot.yAxis->coordToPixel(plot.yAxis->range().upper * 0.3));
+    int darkest = 255;
+    for (int dx = -1; dx <= 1; ++dx) {
+        const QColor c = image.pixelColor(zoneX + dx, mid);
+        QCOMPARE(c.red(), c.green());
+        QCOMPARE(c.green(), c.blue());
+        darkest = std::min(darkest, c.red());
+    }
+    QVERIFY2(darkest < 200, qPrintable(QString::number(darkest)));
 }
 
 QTEST_MAIN(TestIntensityPlot)
