@@ -2,9 +2,9 @@
 #include "intensitygraphwindow.h"
 #include "intensityplot.h"
 #include "titlewindow.h"
-#include "ui_intensitygraphwindow.h"
 #include "units.h"
 #include "zonesgraph.h"
+#include "../windows/ui_intensitygraphwindow.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

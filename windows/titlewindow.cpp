@@ -1,4 +1,5 @@
 #include "titlewindow.h"
+#include "authorswindow.h"
 #include "ui_titlewindow.h"
 
 #include "intensitygraphwindow.h"
@@ -47,6 +48,8 @@ void TitleWindow::openPhasePlateWindow()
 
 void TitleWindow::openAuthorsWindow()
 {
+    // A child of the title window, so it goes with it, yet a window of its own.
+    showWindow(new AuthorsWindow(this));
 }
 
 void TitleWindow::exitApplication()
