@@ -3,6 +3,7 @@
 #include "introwindow.h"
 #include "ui_titlewindow.h"
 
+#include "intensitygraphwindow.h"
 #include "phaseplatewindow.h"
 
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
@@ -35,6 +36,7 @@ void TitleWindow::openIntroWindow()
 
 void TitleWindow::openIntensityGraphWindow()
 {
+    showWindow(new IntensityGraphWindow(&m_model, this));
 }
 
 void TitleWindow::openAmplitudePlateWindow()
