@@ -27,7 +27,8 @@ static QPoint eyeCentre(const SchemeGraph* scheme, double distance)
 {
     const double w = scheme->width(), h = scheme->height();
     const double holeX = 0.04 * w, side = 0.1 * h;
-    const double x = (distance - 400.0) / 7600.0 * (w - holeX - side) + holeX;
+    const double travel = SchemeGraph::maxDistance - SchemeGraph::minDistance;
+    const double x = (distance - SchemeGraph::minDistance) / travel * (w - holeX - side) + holeX;
     return QPoint(int(x + side / 2), int(h / 2));
 }
 
@@ -41,8 +42,9 @@ static void introWindowOpen(benchmark::State& state)
 }
 BENCHMARK(introWindowOpen)->Unit(benchmark::kMillisecond);
 
-// One accepted observer step: the scheme's synchronous repaint and the
-// window's refresh (markers, zones, labels), back and forth by 4 px so the
+// One accepted observer step as the event loop runs it: the scheme's
+// synchronous repaint, the window's refresh (markers, zones, labels) and the
+// scheme repaint that the refresh schedules. Back and forth by 4 px so the
 // eye stays within range.
 static void introWindowDragStep(benchmark::State& state)
 {
@@ -59,6 +61,7 @@ static void introWindowDragStep(benchmark::State& state)
         pointer.rx() += shift;
         shift = -shift;
         sendMouse(scheme, QEvent::MouseMove, pointer, Qt::LeftButton);
+        QApplication::processEvents();
     }
     sendMouse(scheme, QEvent::MouseButtonRelease, pointer, Qt::NoButton);
     if (steps != state.iterations() + 1)

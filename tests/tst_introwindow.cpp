@@ -5,10 +5,12 @@
 #include "diffractionmodel.h"
 #include "fontscalablelabel.h"
 #include "fontscalablepushbutton.h"
+#include "intensitygraphwindow.h"
 #include "introwindow.h"
 #include "schemegraph.h"
 #include "titlewindow.h"
 #include "units.h"
+#include "windowsupport.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -28,6 +30,7 @@ class TestIntroWindow : public QObject
 private slots:
     void opening_data();
     void opening();
+    void observerDrag();
     void formTree_data();
     void formTree();
     void formWindowAndLayouts();
@@ -79,15 +82,6 @@ static IntroWindow* openedIntroWindow()
     return nullptr;
 }
 
-static QSet<QWidget*> visibleTopLevels()
-{
-    QSet<QWidget*> visible;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            visible.insert(widget);
-    return visible;
-}
-
 void TestIntroWindow::opening_data()
 {
     QTest::addColumn<double>("waveLengthNm");
@@ -130,6 +124,92 @@ void TestIntroWindow::opening()
     auto scheme = child<SchemeGraph>(window, "widget_schemeGraph");
     QCOMPARE(scheme->m_model, &model);
     QCOMPARE(scheme->m_mode, 0);
+}
+
+// The distance range that the eye's travel maps onto (cm).
+static constexpr double travel = SchemeGraph::maxDistance - SchemeGraph::minDistance;
+
+// The middle of the eye for the model's distance, in the scheme graph's
+// pixels, and the side of the eye.
+static QPointF eyeCentre(const SchemeGraph& scheme, double distance, double* side)
+{
+    const double w = scheme.width(), h = scheme.height();
+    const double holeX = 0.04 * w;
+    *side = 0.1 * h;
+    const double left = (distance - SchemeGraph::minDistance) / travel * (w - holeX - *side) + holeX;
+    return QPointF(left + *side / 2, h / 2);
+}
+
+void TestIntroWindow::observerDrag()
+{
+    DiffractionModel model;
+    IntroWindow window(&model, nullptr);
+    window.resize(1600, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto scheme = child<SchemeGraph>(window, "widget_schemeGraph");
+    auto distanceLabel = child<QLabel>(window, "distance_label");
+    const double w = scheme->width();
+    double side = 0;
+    const QPointF eye = eyeCentre(*scheme, model.distance(), &side);
+    const double eyeLeft = eye.x() - side / 2;
+
+    QSignalSpy emitted(scheme, SIGNAL(fresnelChanged()));
+    // Each refresh hands the model to the zones graph, which repaints at once.
+    int refreshes = 0;
+    EventWatcher zonesPaints(child<QWidget>(window, "widget_zonesGraph"), QEvent::Paint,
+                             [&] { ++refreshes; });
+
+    // A click away from the eye starts no drag.
+    QTest::mouseClick(scheme, Qt::LeftButton, {}, QPoint(int(eyeLeft - 2 * side), int(eye.y())));
+    QCOMPARE(emitted.count(), 0);
+    QCOMPARE(refreshes, 0);
+    QCOMPARE(model.distance(), 4000.0);
+
+    // Drag: the eye keeps its offset to the pointer; each accepted step
+    // sets the distance that its new place stands for and refreshes once.
+    const QPoint pressed = eye.toPoint();
+    QTest::mousePress(scheme, Qt::LeftButton, {}, pressed);
+    QCOMPARE(emitted.count(), 0);
+    int accepted = 0;
+    int shift = 0; // pointer's displacement of the last accepted step
+    for (int step : {30, 30, -100, 5}) {
+        shift += step;
+        QTest::mouseMove(scheme, pressed + QPoint(shift, 0));
+        ++accepted;
+        const double x = eyeLeft + shift;
+        const double expected =
+            (x - 0.04 * w) / (w - 0.04 * w - side) * travel + SchemeGraph::minDistance;
+        QVERIFY(qAbs(model.distance() - expected) < 1e-9 * expected);
+        QCOMPARE(emitted.count(), accepted);
+        QCOMPARE(refreshes, accepted);
+        QCOMPARE(distanceLabel->text(), QString::number(model.distance() * cmToM, 'f', 2));
+    }
+    QVERIFY(distanceLabel->text() != "40.00");
+
+    // A jump that would put the eye within 40 px of the right edge is
+    // ignored entirely; the eye stays where the last accepted step left it.
+    const double before = model.distance();
+    const QString shown = distanceLabel->text();
+    QTest::mouseMove(scheme, QPoint(int(w) - 1, pressed.y()));
+    QCOMPARE(emitted.count(), accepted);
+    QCOMPARE(refreshes, accepted);
+    QCOMPARE(model.distance(), before);
+    QCOMPARE(distanceLabel->text(), shown);
+
+    // The release ends the drag with one more refresh.
+    QTest::mouseRelease(scheme, Qt::LeftButton, {}, QPoint(int(w) - 1, pressed.y()));
+    QCOMPARE(emitted.count(), accepted + 1);
+    QCOMPARE(refreshes, accepted + 1);
+    QCOMPARE(distanceLabel->text(), shown);
+
+    // Pressing the eye where it now stands and letting go refreshes once and
+    // leaves the distance.
+    QTest::mouseClick(scheme, Qt::LeftButton, {}, eyeCentre(*scheme, before, &side).toPoint());
+    QCOMPARE(emitted.count(), accepted + 2);
+    QCOMPARE(refreshes, accepted + 2);
+    QCOMPARE(model.distance(), before);
 }
 
 enum FontFlag { Bold = 1, NotBold = 2, Italic = 4, NotItalic = 8, Underline = 16 };
@@ -446,7 +526,7 @@ void TestIntroWindow::nextClosesFirst()
     // Nothing but the title window and this one may be open when it closes:
     // the next demonstration comes only afterwards.
     QSet<QWidget*> openAtClose;
-    EventWatcher watcher(intro, QEvent::Close, [&] { openAtClose = visibleTopLevels(); });
+    EventWatcher watcher(intro, QEvent::Close, [&] { openAtClose = visibleWindows(); });
 
     QWidget* const introAddress = intro;
     QTest::mouseClick(child<QPushButton>(*intro, "pushButton_Next"), Qt::LeftButton);
@@ -454,9 +534,12 @@ void TestIntroWindow::nextClosesFirst()
     QTRY_VERIFY(intro.isNull());
     QVERIFY(title.isVisible());
 
-    for (QWidget* widget : visibleTopLevels())
-        if (widget != &title)
-            widget->close();
+    const QList<QWidget*> opened = (visibleWindows() - QSet<QWidget*>({&title})).values();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(qobject_cast<IntensityGraphWindow*>(opened.first()));
+    QPointer<QWidget> next = opened.first();
+    next->close();
+    QTRY_VERIFY(next.isNull());
 }
 
 QTEST_MAIN(TestIntroWindow)

@@ -1,12 +1,9 @@
 #include "introwindow.h"
 #include "diffractionmodel.h"
+#include "schemegraph.h"
 #include "titlewindow.h"
 #include "ui_introwindow.h"
 #include "units.h"
-
-// The far end of the distance range the observer can be dragged over (cm);
-// the window opens with the observer half-way there.
-static constexpr double dragMaxDistance = 8000.0;
 
 IntroWindow::IntroWindow(DiffractionModel* model, TitleWindow* titleWindow)
     : QMainWindow(nullptr), m_model(model), ui(new Ui::IntroWindow), m_titleWindow(titleWindow)
@@ -16,7 +13,8 @@ IntroWindow::IntroWindow(DiffractionModel* model, TitleWindow* titleWindow)
     // Both plates out of the hole: every zone counts as open here.
     m_model->m_amplitudePlateMode = false;
     m_model->m_phasePlateMode = false;
-    m_model->setDistance(dragMaxDistance / 2);
+    // Half-way out along the observer's travel.
+    m_model->setDistance(SchemeGraph::maxDistance / 2);
     m_model->setHoleRadius(0.37);
 
     ui->widget_schemeGraph->m_model = m_model;
