@@ -1,4 +1,5 @@
 #include "titlewindow.h"
+#include "amplitudeplatewindow.h"
 #include "ui_titlewindow.h"
 
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
@@ -34,6 +35,7 @@ void TitleWindow::openIntensityGraphWindow()
 
 void TitleWindow::openAmplitudePlateWindow()
 {
+    showWindow(new AmplitudePlateWindow(&m_model, this));
 }
 
 void TitleWindow::openPhasePlateWindow()
