@@ -2,6 +2,8 @@
 #include "amplitudeplatewindow.h"
 #include "ui_titlewindow.h"
 
+#include "phaseplatewindow.h"
+
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
 {
     ui->setupUi(this);
@@ -40,6 +42,7 @@ void TitleWindow::openAmplitudePlateWindow()
 
 void TitleWindow::openPhasePlateWindow()
 {
+    showWindow(new PhasePlateWindow(&m_model, this));
 }
 
 void TitleWindow::openAuthorsWindow()
