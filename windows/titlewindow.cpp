@@ -1,8 +1,7 @@
 #include "titlewindow.h"
 #include "amplitudeplatewindow.h"
-#include "ui_titlewindow.h"
-
 #include "phaseplatewindow.h"
+#include "ui_titlewindow.h"
 
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
 {
