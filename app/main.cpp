@@ -1,15 +1,11 @@
+#include "startup.h"
 #include "titlewindow.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char** argv)
 {
-    Q_INIT_RESOURCE(resources);
-    // The working directory is deliberately not added to the plug-in search
-    // path: a plug-in planted wherever the program is started from would be
-    // loaded and run. Qt already looks beside the executable.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    prepareApplication();
     QApplication application(argc, argv);
     TitleWindow titleWindow;
     titleWindow.showFullScreen();

@@ -21,6 +21,20 @@ public:
     void updatePlot(DiffractionModel* model);
 
 private:
+    void setupDistanceAxis();
+    void setupRadiusAxis();
+    template <typename F>
+    void sampleCurve(double upper, double step, double lower, F f);
+    // Samples one parameter over [lower, upper) through its setter, then
+    // sets it back to kept.
+    void sweep(DiffractionModel* model, void (DiffractionModel::*set)(double), double lower,
+               double upper, double kept);
+    void updateDistanceMode(DiffractionModel* model);
+    void updateRadiusMode(DiffractionModel* model);
+    void deleteItems();
+    QCPItemLine* addMarker(const QColor& colour, int width);
+    void placeMarkers(double x, double intensity);
+
     QVector<double> m_keys;
     QVector<double> m_values;
     QCPItemLine* m_intensityMarker = nullptr;

@@ -19,6 +19,20 @@ class SchemeGraph : public QWidget
 public:
     explicit SchemeGraph(QWidget* parent = nullptr);
 
+    // The ends of the distance range (cm) that the eye's travel maps onto.
+    static constexpr double minDistance = 400.0;
+    static constexpr double maxDistance = 8000.0;
+
+    // Rays are never drawn from more zone boundaries than this.
+    static constexpr int maxRayCount = 1000;
+
+    // Zone boundaries that get a ray pair besides the axis ray: the model's
+    // whole zones, except in mode 0, where every boundary that falls inside a
+    // widget of this height gets one, and the first one beyond. pixelsPerCm
+    // scales the model's radii to the widget's.
+    static int rayCount(const DiffractionModel& model, int mode, double axisY, double height,
+                        double pixelsPerCm);
+
 signals:
     void fresnelChanged();
 
@@ -30,6 +44,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Axis, eye, incident wave, rays and screen, in this order.
+    void drawScheme(QPainter* painter);
     void drawAxis(QPainter* painter);
     void drawObserver(QPainter* painter);
     void drawIncidentWave(QPainter* painter);

@@ -9,6 +9,7 @@ void FontScalableLabel::resizeEvent(QResizeEvent* event)
     QLabel::resizeEvent(event);
     if (m_fontScaled)
         return;
-    scaleWidgetFont(this, screenScale().first);
+    // Set first: adjustSize() may resize a shown widget and come back here.
     m_fontScaled = true;
+    scaleWidgetFont(this, screenScale().first);
 }

@@ -12,9 +12,10 @@ void FontScalableSpinBox::resizeEvent(QResizeEvent* event)
     QAbstractSpinBox::resizeEvent(event);
     if (m_fontScaled)
         return;
+    // Set first: adjustSize() may resize a shown widget and come back here.
+    m_fontScaled = true;
     const QPair<float, float> scale = screenScale();
     scaleWidgetFont(this, qMin(scale.first, scale.second));
-    m_fontScaled = true;
 }
 
 // The text of printf's "%#3.2f" (or "%d" of the truncated value), written

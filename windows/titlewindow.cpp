@@ -1,5 +1,6 @@
 #include "titlewindow.h"
 #include "amplitudeplatewindow.h"
+#include "authorswindow.h"
 #include "phaseplatewindow.h"
 #include "ui_titlewindow.h"
 
@@ -46,6 +47,8 @@ void TitleWindow::openPhasePlateWindow()
 
 void TitleWindow::openAuthorsWindow()
 {
+    // A child of the title window, so it goes with it, yet a window of its own.
+    showWindow(new AuthorsWindow(this));
 }
 
 void TitleWindow::exitApplication()
