@@ -1,5 +1,6 @@
 #include "amplitudeplatewindow.h"
 #include "diffractionmodel.h"
+#include "intensitybar.h"
 #include "titlewindow.h"
 #include "ui_amplitudeplatewindow.h"
 #include "units.h"
@@ -130,12 +131,7 @@ void AmplitudePlateWindow::applyZoneControls()
 void AmplitudePlateWindow::updateIntensityBar()
 {
     const QColor colour = waveLengthToColor(waveLengthInNm(m_model->waveLength()));
-    ui->progressBar->setStyleSheet(QString("QProgressBar::chunk {background-color:rgb(%1,%2,%3);}")
-                                       .arg(colour.red())
-                                       .arg(colour.green())
-                                       .arg(colour.blue())
-                                   + "QProgressBar {border: 2px solid grey;border-radius: 2px;"
-                                     "text-align: center;background: #eeeeee;}");
+    ui->progressBar->setStyleSheet(intensityBarStyleSheet(colour));
 
     // The constructor's first update runs before Io is known.
     if (m_fullScale == 0)
@@ -144,8 +140,8 @@ void AmplitudePlateWindow::updateIntensityBar()
     // Clamped as a double, so no value can overflow the int.
     const double percent = std::min(std::abs(std::round(intensity / m_fullScale * 100.0)), 100.0);
     ui->progressBar->setValue(int(percent));
-    ui->label_intensity->setText("Интенсивность на оси: " + QString::number(intensity / m_intensityIo, 'g', 4)
-                                 + " Io");
+    const QString inIo = QString::number(intensity / m_intensityIo, 'g', 4);
+    ui->label_intensity->setText("Интенсивность на оси: " + inIo + " Io");
 }
 
 void AmplitudePlateWindow::checkZones(bool oddZones, bool evenZones)
