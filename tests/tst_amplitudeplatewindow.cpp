@@ -1,5 +1,6 @@
 #include "amplitudeplatewindow.h"
 #include "diffractionmodel.h"
+#include "formcheck.h"
 #include "titlewindow.h"
 #include "units.h"
 #include "wavelengthcolor.h"
@@ -19,6 +20,64 @@
 namespace {
 
 constexpr int zoneControls = 9;
+
+QString barStyleSheet(const QColor& colour)
+{
+    return QString("QProgressBar::chunk {background-color:rgb(%1,%2,%3);}"
+                   "QProgressBar {border: 2px solid grey;border-radius: 2px;text-align: center;"
+                   "background: #eeeeee;}")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue());
+}
+
+QFont formFont(const char* family, int pointSize, int properties = 0, bool italic = false, bool underline = false)
+{
+    QFont font = arial(pointSize, properties);
+    font.setFamily(QString::fromUtf8(family));
+    if (italic)
+        font.setItalic(true);
+    if (underline)
+        font.setUnderline(true);
+    return font;
+}
+
+FormItem installed(const char* name, const char* className, const char* parent)
+{
+    FormItem item = formItem(name, className, "", 0, 0);
+    item.parent = QString::fromUtf8(parent);
+    return item;
+}
+
+FormItem placed(const char* name, const char* className, const char* layout, int row, int column,
+                const char* parent, QSizePolicy::Policy horizontal = QSizePolicy::Preferred,
+                QSizePolicy::Policy vertical = QSizePolicy::Preferred)
+{
+    FormItem item = formItem(name, className, layout, row, column);
+    item.parent = QString::fromUtf8(parent);
+    item.horizontal = horizontal;
+    item.vertical = vertical;
+    return item;
+}
+
+FormItem withText(FormItem item, const QFont& font, const char* text,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                  const QString& styleSheet = QString())
+{
+    item = textItem(item, font, text, alignment);
+    item.styleSheet = styleSheet;
+    return item;
+}
+
+FormItem horizontalGap(int index)
+{
+    FormItem item = formItem("", "QSpacerItem", "horizontalLayout_4", index, -1);
+    item.horizontal = QSizePolicy::Expanding;
+    item.vertical = QSizePolicy::Minimum;
+    item.minimumSize = QSize(40, 20);
+    return item;
+}
+
 
 // The window with its model and title window, shown at its form's size.
 struct Fixture
@@ -78,6 +137,8 @@ class TestAmplitudePlateWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void formTree_data();
+    void formTree();
     void form();
     void opening();
     void firstZoneAloneIsFourIo();
@@ -88,6 +149,123 @@ private slots:
     void barIsHeldAndKeepsItsGeometry();
     void navigation();
 };
+
+void TestAmplitudePlateWindow::formTree_data()
+{
+    using P = QSizePolicy;
+    QTest::addColumn<FormItem>("item");
+    addFormRow(installed("gridLayout", "QGridLayout", "centralwidget"));
+
+    addFormRow(installed("verticalLayout_5", "QVBoxLayout", "frame_4"));
+    addFormRow(placed("widget_3", "QWidget", "verticalLayout_5", 0, -1, "frame_4"));
+    addFormRow(installed("verticalLayout_3", "QVBoxLayout", "widget_3"));
+    FormItem bar = placed("progressBar", "QProgressBar", "verticalLayout_3", 0, -1, "widget_3", P::Expanding, P::Fixed);
+    bar.minimumSize = QSize(30, 0);
+    bar.font = arial(16);
+    // The window colours it at once.
+    bar.styleSheet = barStyleSheet(waveLengthToColor(495));
+    addFormRow(bar);
+    // The window's first updates have replaced the form's text.
+    addFormRow(withText(placed("label_intensity", "FontScalableLabel", "verticalLayout_3", 1, -1, "widget_3", P::Preferred,
+                               P::Fixed),
+                        formFont("Courier New", 17, Bold), "Интенсивность на оси: 3.797 Io"));
+    addFormRow(placed("widget_4", "QWidget", "verticalLayout_5", 1, -1, "frame_4", P::Expanding));
+    addFormRow(installed("gridLayout_6", "QGridLayout", "widget_4"));
+    addFormRow(formItem("verticalLayout_4", "QVBoxLayout", "gridLayout_6", 1, 0));
+    addFormRow(withText(placed("label_WaveLength", "FontScalableLabel", "verticalLayout_4", 0, -1, "widget_4", P::Expanding),
+                        formFont("Arial", 16, NotBold, true), "Длина волны:", Qt::AlignLeft | Qt::AlignTop));
+    addFormRow(formItem("horizontalLayout_12", "QHBoxLayout", "verticalLayout_4", 1, -1));
+    FormItem slider =
+        placed("slider_WaveLength", "QSlider", "horizontalLayout_12", 0, -1, "widget_4", P::Expanding, P::Fixed);
+    slider.font.setPointSize(15);
+    addFormRow(slider);
+    FormItem spin = placed("spin_WaveLength", "FontScalableSpinBox", "horizontalLayout_12", 1, -1, "widget_4");
+    spin.font = formFont("Trebuchet MS", 15);
+    spin.styleSheet = "background-color: white;";
+    addFormRow(spin);
+    addFormRow(withText(placed("label_3", "FontScalableLabel", "gridLayout_6", 0, 0, "widget_4"),
+                        formFont("Courier New", 14, Bold, true),
+                        "<html><head/><body><p>Io - Интенсивность в отсутствии отверстия</p></body></html>",
+                        Qt::AlignLeft | Qt::AlignVCenter, "padding-left:0;\n"));
+    addFormRow(placed("widget_5", "QWidget", "verticalLayout_5", 2, -1, "frame_4"));
+    addFormRow(installed("horizontalLayout_13", "QHBoxLayout", "widget_5"));
+    FormItem scheme = placed("widget_schemeGraph", "SchemeGraph", "horizontalLayout_13", 0, -1, "widget_5");
+    scheme.styleSheet = "background-color:#ffffff;";
+    addFormRow(scheme);
+    addFormRow(placed("widget_Zones", "ZonesGraph", "horizontalLayout_13", 1, -1, "widget_5"));
+
+    addFormRow(installed("gridLayout_4", "QGridLayout", "frame_2"));
+    addFormRow(placed("widget_spiralGraph", "SpiralGraph", "gridLayout_4", 1, 0, "frame_2"));
+    addFormRow(withText(placed("label_2", "FontScalableLabel", "gridLayout_4", 0, 0, "frame_2", P::Preferred, P::Fixed),
+                        arial(16), "Амплитуда на оси", Qt::AlignCenter, "padding-bottom:6;"));
+
+    addFormRow(installed("gridLayout_2", "QGridLayout", "frame_3"));
+    addFormRow(placed("widget", "QWidget", "gridLayout_2", 0, 0, "frame_3", P::Preferred, P::Fixed));
+    addFormRow(installed("horizontalLayout_4", "QHBoxLayout", "widget"));
+    const QString navigationSheet =
+        "background-color:white;\npadding-top:5%;\npadding-bottom:5%;\npadding-left:5%;\npadding-right:5%";
+    FormItem back = withText(placed("pushButton_Back", "FontScalablePushButton", "horizontalLayout_4", 0, -1, "widget",
+                                    P::Preferred, P::Expanding),
+                             arial(14, Bold), "Выход", {}, navigationSheet);
+    back.cellAlignment = Qt::AlignLeft;
+    back.isDefault = true;
+    addFormRow(back);
+    addFormRow(horizontalGap(1));
+    FormItem heading = withText(placed("label", "FontScalableLabel", "horizontalLayout_4", 2, -1, "widget"),
+                                formFont("Arial", 22, Bold, false, true), "Амплитудная пластинка", Qt::AlignCenter);
+    heading.cellAlignment = Qt::AlignCenter;
+    addFormRow(heading);
+    addFormRow(horizontalGap(3));
+    addFormRow(withText(placed("pushButton_Next", "FontScalablePushButton", "horizontalLayout_4", 4, -1, "widget",
+                               P::Preferred, P::Expanding),
+                        arial(14, Bold), "Вперед", {}, navigationSheet));
+
+    addFormRow(installed("gridLayout_3", "QGridLayout", "frame"));
+    addFormRow(formItem("verticalLayout", "QVBoxLayout", "gridLayout_3", 0, 0));
+    FormItem zonesHeading = withText(placed("label_8", "FontScalableLabel", "verticalLayout", 0, -1, "frame"),
+                                     arial(16, Bold), "Зоны Френеля:");
+    zonesHeading.cellAlignment = Qt::AlignLeft;
+    addFormRow(zonesHeading);
+    const char* const rows[zoneControls] = {"horizontalLayout",   "horizontalLayout_2", "horizontalLayout_3",
+                                            "horizontalLayout_5", "horizontalLayout_6", "horizontalLayout_7",
+                                            "horizontalLayout_8", "horizontalLayout_9", "horizontalLayout_10"};
+    for (int k = 0; k < zoneControls; ++k) {
+        addFormRow(formItem(rows[k], "QHBoxLayout", "verticalLayout", k + 1, -1));
+        const QByteArray box = "checkBox_Zone" + QByteArray::number(k);
+        addFormRow(placed(box.constData(), "QCheckBox", rows[k], 0, -1, "frame", P::Fixed, P::Fixed));
+        const QByteArray label = "label_zone" + QByteArray::number(k);
+        const QByteArray text = "зона " + QByteArray::number(k + 1);
+        // Underlined by the window: every zone starts open.
+        addFormRow(withText(placed(label.constData(), "FontScalableLabel", rows[k], 1, -1, "frame"),
+                            formFont("Trebuchet MS", 16, 0, false, true), text.constData()));
+    }
+    addFormRow(spacer("gridLayout_3", 1, 0, QSize(20, 72), P::Expanding));
+    addFormRow(placed("widget_2", "QWidget", "gridLayout_3", 2, 0, "frame", P::Fixed));
+    addFormRow(installed("verticalLayout_2", "QVBoxLayout", "widget_2"));
+    addFormRow(placed("line", "QFrame", "verticalLayout_2", 0, -1, "widget_2", P::Minimum, P::Fixed));
+    const QString groupSheet = "padding-top:8%;\npadding-bottom:8%;\npadding-left:8%;\npadding-right:8%;\n";
+    const char* const groups[][2] = {
+        {"pushButton_closeAll", "Закрыть все"},
+        {"pushButton_openAll", "Открыть все"},
+        {"pushButton_OpenOdd", "Закрыть чётные"},
+    };
+    for (int index = 0; index < 3; ++index) {
+        FormItem button = withText(placed(groups[index][0], "FontScalablePushButton", "verticalLayout_2", index + 1, -1,
+                                          "widget_2", P::Preferred, P::Fixed),
+                                   arial(14), groups[index][1], {}, index == 2 ? groupSheet + "\n" : groupSheet);
+        button.minimumSize = QSize(100, 0);
+        addFormRow(button);
+    }
+}
+
+void TestAmplitudePlateWindow::formTree()
+{
+    QFETCH(FormItem, item);
+    DiffractionModel model;
+    TitleWindow title;
+    AmplitudePlateWindow window(&model, &title);
+    verifyFormItem(window.centralWidget(), item);
+}
 
 void TestAmplitudePlateWindow::form()
 {
@@ -108,26 +286,6 @@ void TestAmplitudePlateWindow::form()
         expected << QString("checkBox_Zone%1").arg(i);
     QCOMPARE(focusChain, expected);
 
-    // Labels and buttons alike.
-    const QList<QPair<QString, QString>> texts = {
-        {"label", "Амплитудная пластинка"},
-        {"label_2", "Амплитуда на оси"},
-        {"label_8", "Зоны Френеля:"},
-        {"label_WaveLength", "Длина волны:"},
-        {"label_3", "<html><head/><body><p>Io - Интенсивность в отсутствии отверстия</p></body></html>"},
-        {"label_zone0", "зона 1"},
-        {"label_zone8", "зона 9"},
-        {"pushButton_Back", "Выход"},
-        {"pushButton_Next", "Вперед"},
-        {"pushButton_closeAll", "Закрыть все"},
-        {"pushButton_openAll", "Открыть все"},
-        {"pushButton_OpenOdd", "Закрыть чётные"},
-    };
-    for (const auto& text : texts)
-        QCOMPARE(window.findChild<QWidget*>(text.first)->property("text").toString(), text.second);
-    QCOMPARE(window.findChild<QPushButton*>("pushButton_OpenOdd")->styleSheet(),
-             QString("padding-top:8%;\npadding-bottom:8%;\npadding-left:8%;\npadding-right:8%;\n\n"));
-    QVERIFY(window.findChild<QPushButton*>("pushButton_Back")->isDefault());
     QCOMPARE(window.findChild<QDoubleSpinBox*>("spin_WaveLength")->suffix(), QString(" нм"));
 
     auto* grid = window.findChild<QGridLayout*>("gridLayout");
@@ -144,12 +302,41 @@ void TestAmplitudePlateWindow::form()
     for (const char* row : {"horizontalLayout", "horizontalLayout_5", "horizontalLayout_10"})
         QCOMPARE(window.findChild<QBoxLayout*>(row)->contentsMargins().left(), 10);
 
-    const QFont heading = window.findChild<QLabel*>("label")->font();
-    QVERIFY(heading.bold() && heading.underline());
-    QCOMPARE(heading.family(), QString("Arial"));
-    const QFont waveLength = window.findChild<QLabel*>("label_WaveLength")->font();
-    QVERIFY(waveLength.italic() && !waveLength.bold());
     QCOMPARE(window.findChild<QLabel*>("label")->maximumHeight(), 50);
+    for (int i = 0; i < zoneControls; ++i)
+        QVERIFY(window.findChild<QCheckBox*>(QString("checkBox_Zone%1").arg(i))->text().isEmpty());
+
+    // The four panes: name, frame shape, size policy, minimum width.
+    const struct
+    {
+        const char* name;
+        int row, column, columnSpan;
+        Qt::Alignment alignment;
+        QFrame::Shape shape;
+        QSizePolicy::Policy vertical;
+        int minimumWidth;
+    } panes[] = {
+        {"frame_3", 0, 0, 3, {}, QFrame::StyledPanel, QSizePolicy::Fixed, 0},
+        {"frame", 1, 0, 1, Qt::AlignLeft, QFrame::NoFrame, QSizePolicy::Preferred, 0},
+        {"frame_4", 1, 1, 1, {}, QFrame::StyledPanel, QSizePolicy::Preferred, 200},
+        {"frame_2", 1, 2, 1, {}, QFrame::StyledPanel, QSizePolicy::Preferred, 0},
+    };
+    for (const auto& pane : panes) {
+        QFrame* frame = window.findChild<QFrame*>(pane.name);
+        QLayoutItem* cell = grid->itemAtPosition(pane.row, pane.column);
+        QVERIFY(cell && cell->widget() == frame);
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(frame), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(columnSpan, pane.columnSpan);
+        QCOMPARE(cell->alignment(), pane.alignment);
+        QCOMPARE(frame->frameShape(), pane.shape);
+        QCOMPARE(frame->frameShadow(), QFrame::Raised);
+        QCOMPARE(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+        QCOMPARE(frame->sizePolicy().verticalPolicy(), pane.vertical);
+        QCOMPARE(frame->minimumSize(), QSize(pane.minimumWidth, 0));
+        QVERIFY(frame->styleSheet().isEmpty());
+    }
+    QCOMPARE(contentsMargins(window.findChild<QLayout*>("verticalLayout_3")), QVector<int>({6, 6, 6, 10}));
 }
 
 void TestAmplitudePlateWindow::opening()
@@ -168,14 +355,7 @@ void TestAmplitudePlateWindow::opening()
         QVERIFY(f.zoneLabel(i)->font().underline());
     }
     QVERIFY(!f.bar()->isTextVisible());
-    const QColor green = waveLengthToColor(495);
-    QCOMPARE(f.bar()->styleSheet(),
-             QString("QProgressBar::chunk {background-color:rgb(%1,%2,%3);}"
-                     "QProgressBar {border: 2px solid grey;border-radius: 2px;text-align: center;"
-                     "background: #eeeeee;}")
-                 .arg(green.red())
-                 .arg(green.green())
-                 .arg(green.blue()));
+    QCOMPARE(f.bar()->styleSheet(), barStyleSheet(waveLengthToColor(495)));
 
     QVERIFY(f.model.m_amplitudePlateMode);
     QVERIFY(!f.model.m_phasePlateMode);
@@ -228,8 +408,7 @@ void TestAmplitudePlateWindow::enabledZonesFollowWaveLength()
     QCOMPARE(f.model.waveLength(), nm * nmToCm);
     QCOMPARE(f.enabledZones(), zones);
     // The bar takes the colour of the new wavelength.
-    QVERIFY(f.bar()->styleSheet().startsWith(
-        QString("QProgressBar::chunk {background-color:rgb(%1,").arg(waveLengthToColor(unsigned(nm)).red())));
+    QCOMPARE(f.bar()->styleSheet(), barStyleSheet(waveLengthToColor(unsigned(nm))));
 }
 
 void TestAmplitudePlateWindow::groupButtonsSetEveryBox()
