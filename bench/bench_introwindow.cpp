@@ -1,5 +1,6 @@
 #include "diffractionmodel.h"
 #include "introwindow.h"
+#include "ranges.h"
 #include "schemegraph.h"
 
 #include <benchmark/benchmark.h>
@@ -27,8 +28,8 @@ static QPoint eyeCentre(const SchemeGraph* scheme, double distance)
 {
     const double w = scheme->width(), h = scheme->height();
     const double holeX = 0.04 * w, side = 0.1 * h;
-    const double travel = SchemeGraph::maxDistance - SchemeGraph::minDistance;
-    const double x = (distance - SchemeGraph::minDistance) / travel * (w - holeX - side) + holeX;
+    const double travel = maxDistance - minDistance;
+    const double x = (distance - minDistance) / travel * (w - holeX - side) + holeX;
     return QPoint(int(x + side / 2), int(h / 2));
 }
 

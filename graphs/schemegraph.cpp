@@ -1,6 +1,8 @@
 #include "schemegraph.h"
 #include "arrow.h"
 #include "diffractionmodel.h"
+#include "graphpen.h"
+#include "ranges.h"
 #include "screenscale.h"
 #include "units.h"
 #include "wavelengthcolor.h"
@@ -15,11 +17,6 @@ namespace {
 
 // The eye keeps this far from the screen and from the right edge while dragged.
 constexpr int dragMargin = 40;
-
-QPen solidPen(const QColor& colour, int width)
-{
-    return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
 
 // Pixels per centimetre of radius; 0 when the hole has no size to scale by.
 double pixelsPerCm(double radiusPixels, double radiusCm)
@@ -174,8 +171,7 @@ void SchemeGraph::drawAxis(QPainter* painter)
 {
     const double w = width();
     const double h = height();
-    painter->setPen(QPen(QBrush(QColor(160, 160, 160)), m_linePenWidth, Qt::DashLine,
-                         Qt::SquareCap, Qt::BevelJoin));
+    painter->setPen(graphPen(QColor(160, 160, 160), m_linePenWidth, Qt::DashLine));
     QPointF start(m_holeX, m_axisY);
     // Only a mode-1 paint fills the outline; the model's flag may be set by
     // another window while this one shows a scheme without a plate.
@@ -191,12 +187,12 @@ void SchemeGraph::drawObserver(QPainter* painter)
     const double y0 = m_observerY;
     const int penWidth = 2 * m_eyePenHalfWidth;
 
-    painter->setPen(solidPen(QColor(255, 255, 255), penWidth));
+    painter->setPen(graphPen(QColor(255, 255, 255), penWidth));
     painter->setBrush(QBrush(QColor(255, 255, 255)));
     const QRect blank(int(x0), int(y0 - S / 2), int(S), int(S));
     painter->drawRects(&blank, 1);
 
-    painter->setPen(solidPen(QColor(80, 80, 80), penWidth));
+    painter->setPen(graphPen(QColor(80, 80, 80), penWidth));
     drawLine(painter, QLineF(x0, y0 - S / 2, x0 + S, y0));
     drawLine(painter, QLineF(x0, y0 + S / 2, x0 + S, y0));
 
@@ -215,7 +211,7 @@ void SchemeGraph::drawIncidentWave(QPainter* painter)
     const double y1 = m_axisY - g + p / 2;
     if (!(p > 0) || !std::isfinite(p) || !std::isfinite(y1))
         return;
-    painter->setPen(solidPen(waveLengthToColor(waveLengthInNm(m_model->waveLength())),
+    painter->setPen(graphPen(waveLengthToColor(waveLengthInNm(m_model->waveLength())),
                              m_linePenWidth));
     // From the first position at or above the top edge down to the bottom edge.
     for (int k = -int(y1 / p) - 1;; ++k) {
@@ -253,13 +249,13 @@ void SchemeGraph::drawRays(QPainter* painter)
     font.setWeight(75);
     painter->setFont(font);
 
-    painter->setPen(solidPen(QColor(150, 150, 150), m_linePenWidth));
+    painter->setPen(graphPen(QColor(150, 150, 150), m_linePenWidth));
     drawLine(painter, QLineF(m_holeX, m_axisY - g, m_holeX, m_axisY + g));
 
     const QColor light = waveLengthToColor(waveLengthInNm(m_model->waveLength()));
     const QColor dark(50, 50, 50);
     for (int i = n; i >= 0; --i) {
-        painter->setPen(solidPen(i <= m ? light : QColor(100, 100, 100), m_linePenWidth));
+        painter->setPen(graphPen(i <= m ? light : QColor(100, 100, 100), m_linePenWidth));
         // The eye is fanned over by the rays; a lone axis ray needs no fan.
         const double fan = n > 0 ? i * S / (2 * n) : 0;
         drawArrow(painter, startX + 15, y[i], m_observerX - 15, m_observerY - fan, 220, 50);
@@ -273,13 +269,13 @@ void SchemeGraph::drawRays(QPainter* painter)
                 label += QString::number(i);
             if (i > 0)
                 label += QStringLiteral("λ/2");
-            painter->setPen(solidPen(dark, m_linePenWidth));
+            painter->setPen(graphPen(dark, m_linePenWidth));
             painter->drawText(QPointF(int(startX + 15), int(y[i] - 5)), label);
             if (i != 0)
                 painter->drawText(QPointF(int(startX + 15), int(h - y[i] - 5)), label);
         }
 
-        painter->setPen(solidPen(dark, m_linePenWidth));
+        painter->setPen(graphPen(dark, m_linePenWidth));
         drawLine(painter, QLine(int(m_holeX - 10), int(y[i]), int(m_holeX + 10), int(y[i])));
         drawLine(painter,
                  QLine(int(m_holeX - 10), int(h - y[i]), int(m_holeX + 10), int(h - y[i])));
@@ -323,7 +319,7 @@ void SchemeGraph::drawPlate(QPainter* painter)
             m_outlineYs[i] = m_outlineYs[i] + m_axisY;
         }
 
-        painter->setPen(solidPen(QColor(60, 60, 178), m_platePenWidth));
+        painter->setPen(graphPen(QColor(60, 60, 178), m_platePenWidth));
         for (int i = 0; i + 1 < m_outlineXs.size(); ++i)
             drawLine(painter, QLine(int(m_outlineXs[i]), int(m_outlineYs[i]),
                                     int(m_outlineXs[i + 1]), int(m_outlineYs[i + 1])));
@@ -333,7 +329,7 @@ void SchemeGraph::drawPlate(QPainter* painter)
         for (int j = 0; j <= m; ++j) {
             const double inner = j == 0 ? 0 : m_model->zoneRadius(j - 1) * s;
             if (j > 0) {
-                painter->setPen(solidPen(QColor(150, 150, 150), m_linePenWidth));
+                painter->setPen(graphPen(QColor(150, 150, 150), m_linePenWidth));
                 drawLine(painter, QLine(int(m_holeX - 10), int(m_axisY + inner),
                                         int(m_holeX + 10), int(m_axisY + inner)));
                 drawLine(painter, QLine(int(m_holeX - 10), int(m_axisY - inner),
@@ -341,7 +337,7 @@ void SchemeGraph::drawPlate(QPainter* painter)
             }
             if (!m_model->isZoneOpen(j)) {
                 const double outer = m_model->zoneRadius(j) * s;
-                painter->setPen(solidPen(QColor(60, 60, 60), m_screenPenWidth));
+                painter->setPen(graphPen(QColor(60, 60, 60), m_screenPenWidth));
                 drawLine(painter, QLine(int(m_holeX), int(m_axisY + (inner + e)),
                                         int(m_holeX), int(m_axisY + (outer - e))));
                 drawLine(painter, QLine(int(m_holeX), int(m_axisY - (inner + e)),
@@ -357,7 +353,7 @@ void SchemeGraph::drawScreen(QPainter* painter)
     const double R = m_openingFraction * h / 2;
     const double g = m_screenPenWidth * 0.5 + R;
     const double lip = 2 * m_screenPenWidth;
-    painter->setPen(solidPen(QColor(10, 10, 10), m_screenPenWidth));
+    painter->setPen(graphPen(QColor(10, 10, 10), m_screenPenWidth));
     drawLine(painter, QLineF(m_holeX, 0, m_holeX, m_axisY - g));
     drawLine(painter, QLineF(m_holeX - lip, m_axisY - g, m_holeX + lip, m_axisY - g));
     drawLine(painter, QLineF(m_holeX, h, m_holeX, m_axisY + g));

@@ -19,10 +19,6 @@ class SchemeGraph : public QWidget
 public:
     explicit SchemeGraph(QWidget* parent = nullptr);
 
-    // The ends of the distance range (cm) that the eye's travel maps onto.
-    static constexpr double minDistance = 400.0;
-    static constexpr double maxDistance = 8000.0;
-
     // Rays are never drawn from more zone boundaries than this.
     static constexpr int maxRayCount = 1000;
 

@@ -2,6 +2,7 @@
 
 #include "arrow.h"
 #include "diffractionmodel.h"
+#include "graphpen.h"
 #include "screenscale.h"
 #include "wavelengthcolor.h"
 
@@ -18,11 +19,6 @@ const int edgeMargin = 20;
 const int amplitudePlateLift = 50;
 const double phasePlateSideFactor = 0.99;
 const int referenceMarkHalfLength = 10;
-
-QPen diagramPen(const QColor& colour, double width)
-{
-    return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
 
 } // namespace
 
@@ -87,7 +83,7 @@ void SpiralGraph::paintEvent(QPaintEvent*)
 void SpiralGraph::drawAxes(QPainter* painter, const SpiralFrame& frame, bool phasePlateMode,
                            double penScale)
 {
-    painter->setPen(diagramPen(QColor(158, 158, 158), 2 * penScale));
+    painter->setPen(graphPen(QColor(158, 158, 158), 2 * penScale));
     if (!phasePlateMode)
         painter->drawLine(QLine(0, frame.baseY, width(), frame.baseY));
     painter->drawLine(QLine(frame.centreX, 0, frame.centreX, height()));
@@ -95,7 +91,7 @@ void SpiralGraph::drawAxes(QPainter* painter, const SpiralFrame& frame, bool pha
 
 void SpiralGraph::drawReferenceMark(QPainter* painter, const SpiralFrame& frame, double penScale)
 {
-    painter->setPen(diagramPen(QColor(200, 58, 58), 3 * penScale));
+    painter->setPen(graphPen(QColor(200, 58, 58), 3 * penScale));
     const int markY = int(frame.baseY - m_referenceAmplitude / frame.fullScale
                                             * (frame.side - edgeMargin));
     painter->drawLine(QLine(frame.centreX - referenceMarkHalfLength, markY,
@@ -108,7 +104,7 @@ void SpiralGraph::drawChainAndResultant(QPainter* painter, const SpiralFrame& fr
     const int cx = frame.centreX;
     const int yb = frame.baseY;
 
-    painter->setPen(diagramPen(QColor(50, 50, 50), 2 * penScale));
+    painter->setPen(graphPen(QColor(50, 50, 50), 2 * penScale));
     QPoint previous(0, 0);
     for (int i = 0; i < m_xs.size() && i < m_ys.size(); ++i) {
         const QPoint offset = spiralOffset(m_xs[i], m_ys[i], frame.fullScale, frame.side);
@@ -118,6 +114,6 @@ void SpiralGraph::drawChainAndResultant(QPainter* painter, const SpiralFrame& fr
     }
 
     const QColor light = waveLengthToColor(waveLengthInNm(m_model->waveLength()));
-    painter->setPen(diagramPen(light, 4 * penScale));
+    painter->setPen(graphPen(light, 4 * penScale));
     drawArrow(painter, cx, yb, cx + previous.x(), yb - previous.y(), 80, 20);
 }

@@ -7,6 +7,7 @@
 #include "fontscalablepushbutton.h"
 #include "intensitygraphwindow.h"
 #include "introwindow.h"
+#include "ranges.h"
 #include "schemegraph.h"
 #include "titlewindow.h"
 #include "units.h"
@@ -127,7 +128,7 @@ void TestIntroWindow::opening()
 }
 
 // The distance range that the eye's travel maps onto (cm).
-static constexpr double travel = SchemeGraph::maxDistance - SchemeGraph::minDistance;
+static constexpr double travel = maxDistance - minDistance;
 
 // The middle of the eye for the model's distance, in the scheme graph's
 // pixels, and the side of the eye.
@@ -136,7 +137,7 @@ static QPointF eyeCentre(const SchemeGraph& scheme, double distance, double* sid
     const double w = scheme.width(), h = scheme.height();
     const double holeX = 0.04 * w;
     *side = 0.1 * h;
-    const double left = (distance - SchemeGraph::minDistance) / travel * (w - holeX - *side) + holeX;
+    const double left = (distance - minDistance) / travel * (w - holeX - *side) + holeX;
     return QPointF(left + *side / 2, h / 2);
 }
 
@@ -180,7 +181,7 @@ void TestIntroWindow::observerDrag()
         ++accepted;
         const double x = eyeLeft + shift;
         const double expected =
-            (x - 0.04 * w) / (w - 0.04 * w - side) * travel + SchemeGraph::minDistance;
+            (x - 0.04 * w) / (w - 0.04 * w - side) * travel + minDistance;
         QVERIFY(qAbs(model.distance() - expected) < 1e-9 * expected);
         QCOMPARE(emitted.count(), accepted);
         QCOMPARE(refreshes, accepted);

@@ -1,4 +1,5 @@
 #include "diffractionmodel.h"
+#include "ranges.h"
 #include "schemegraph.h"
 
 #include <QtTest>
@@ -31,7 +32,7 @@ void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
 double eyeX(double distance, double w, double h)
 {
     const double holeX = 0.04 * w;
-    return (distance - SchemeGraph::minDistance) / (SchemeGraph::maxDistance - SchemeGraph::minDistance)
+    return (distance - minDistance) / (maxDistance - minDistance)
             * (w - holeX - 0.1 * h)
         + holeX;
 }
@@ -39,8 +40,8 @@ double eyeX(double distance, double w, double h)
 double distanceAt(double x, double w, double h)
 {
     return (x - 0.04 * w) / (w - 0.04 * w - 0.1 * h)
-            * (SchemeGraph::maxDistance - SchemeGraph::minDistance)
-        + SchemeGraph::minDistance;
+            * (maxDistance - minDistance)
+        + minDistance;
 }
 
 // QTest moves the cursor instead of sending a move; the drag needs the event.

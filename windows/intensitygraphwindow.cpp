@@ -2,6 +2,7 @@
 #include "ui_intensitygraphwindow.h"
 
 #include "diffractionmodel.h"
+#include "ranges.h"
 #include "titlewindow.h"
 #include "units.h"
 
@@ -9,12 +10,8 @@
 
 namespace {
 
-// The controls' ranges and the reset values, in centimetres.
-constexpr double minDistance = 400;
-constexpr double maxDistance = 8000;
+// The reset values, in centimetres.
 constexpr double defaultDistance = 1800;
-constexpr double minHoleRadius = 0.1;
-constexpr double maxHoleRadius = 0.5;
 constexpr double defaultHoleRadius = 0.37;
 
 constexpr int updateInterval = 50; // ms

@@ -1,5 +1,6 @@
 #include "introwindow.h"
 #include "diffractionmodel.h"
+#include "ranges.h"
 #include "schemegraph.h"
 #include "titlewindow.h"
 #include "ui_introwindow.h"
@@ -14,7 +15,7 @@ IntroWindow::IntroWindow(DiffractionModel* model, TitleWindow* titleWindow)
     m_model->m_amplitudePlateMode = false;
     m_model->m_phasePlateMode = false;
     // Half-way out along the observer's travel.
-    m_model->setDistance(SchemeGraph::maxDistance / 2);
+    m_model->setDistance(maxDistance / 2);
     m_model->setHoleRadius(0.37);
 
     ui->widget_schemeGraph->m_model = m_model;
