@@ -2,6 +2,7 @@
 #include "authorswindow.h"
 #include "ui_titlewindow.h"
 
+#include "intensitygraphwindow.h"
 #include "phaseplatewindow.h"
 
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
@@ -33,6 +34,7 @@ void TitleWindow::openIntroWindow()
 
 void TitleWindow::openIntensityGraphWindow()
 {
+    showWindow(new IntensityGraphWindow(&m_model, this));
 }
 
 void TitleWindow::openAmplitudePlateWindow()
