@@ -109,7 +109,15 @@ struct Case
 {
     const char* name;
     std::function<QImage()> render;
+    // The plot blends its item buffer between the curve's and the axes':
+    // where a marker or an axis line crosses an antialiased edge of the
+    // curve, blending in two steps may round a channel one level the other
+    // way. Such a plot image may differ by one level in a few pixels.
+    bool antialiasingRounding = false;
 };
+
+// Pixels that may differ by one level per channel, in images that allow it.
+const int maxRoundedPixels = 200;
 
 const std::vector<Case>& cases()
 {
@@ -154,20 +162,20 @@ const std::vector<Case>& cases()
                  model.m_plateType = SimplePlate;
              });
          }},
-        {"plot-distance", [] { return plot(true, nullptr); }},
+        {"plot-distance", [] { return plot(true, nullptr); }, true},
         {"plot-distance-drag", [] {
              return plot(true, [](DiffractionModel& model) { model.setDistance(2500); });
-         }},
+         }, true},
         {"plot-distance-resample", [] {
              return plot(true, [](DiffractionModel& model) { model.setHoleRadius(0.25); });
-         }},
-        {"plot-radius", [] { return plot(false, nullptr); }},
+         }, true},
+        {"plot-radius", [] { return plot(false, nullptr); }, true},
         {"plot-radius-step", [] {
              return plot(false, [](DiffractionModel& model) { model.setHoleRadius(0.3); });
-         }},
+         }, true},
         {"plot-radius-resample", [] {
              return plot(false, [](DiffractionModel& model) { model.setDistance(900); });
-         }},
+         }, true},
     };
     return all;
 }
@@ -210,24 +218,34 @@ void TestRendering::samePixels()
     QCOMPARE(golden.size(), size);
 
     int differing = 0;
+    int rounded = 0;
     QPoint first(-1, -1);
     for (int y = 0; y < size.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
         const auto* g = reinterpret_cast<const QRgb*>(golden.constScanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            if (a[x] != g[x]) {
-                if (differing++ == 0)
-                    first = QPoint(x, y);
+            if (a[x] == g[x])
+                continue;
+            const int level = qMax(qAbs(qRed(a[x]) - qRed(g[x])),
+                                   qMax(qAbs(qGreen(a[x]) - qGreen(g[x])),
+                                        qAbs(qBlue(a[x]) - qBlue(g[x]))));
+            if (c.antialiasingRounding && level == 1) {
+                ++rounded;
+                continue;
             }
+            if (differing++ == 0)
+                first = QPoint(x, y);
         }
     }
-    if (differing > 0) {
+    if (differing > 0 || rounded > maxRoundedPixels) {
         const QString saved = QDir::temp().filePath(QString::fromLatin1(c.name) + QStringLiteral("-actual.png"));
         actual.save(saved);
-        QFAIL(qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3); the image is in %4")
+        QFAIL(qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3), and %4 by one "
+                                        "level; the image is in %5")
                              .arg(differing)
                              .arg(first.x())
                              .arg(first.y())
+                             .arg(rounded)
                              .arg(saved)));
     }
 }
