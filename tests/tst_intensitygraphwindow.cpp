@@ -3,6 +3,7 @@
 #include "intensityplot.h"
 #include "titlewindow.h"
 #include "units.h"
+#include "windowsupport.h"
 #include "zonesgraph.h"
 #include "../windows/ui_intensitygraphwindow.h"
 
@@ -440,7 +441,11 @@ void TestIntensityGraphWindow::navigationCloses()
     QFETCH(QString, button);
     Fixture f;
     f.show();
+    const QSet<QWidget*> before = visibleWindows();
     f.get<QPushButton>(qPrintable(button))->click();
+    // "Вперед" opens the next demonstration on the fixture's title window,
+    // which must not outlive it.
+    qDeleteAll(visibleWindows() - before);
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.pointer); // deleted only back in the event loop
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,6 +2,7 @@
 #include "ui_phaseplatewindow.h"
 
 #include "diffractionmodel.h"
+#include "intensitybar.h"
 #include "wavelengthcolor.h"
 
 #include <cmath>
@@ -11,16 +12,6 @@ namespace {
 // The zone index whose outer edge the distance puts on the hole's rim:
 // the hole then holds six zones.
 const int sixthZone = 5;
-
-QString intensityBarStyleSheet(const QColor& colour)
-{
-    return QStringLiteral("QProgressBar::chunk {background-color:rgb(%1,%2,%3);}")
-               .arg(colour.red())
-               .arg(colour.green())
-               .arg(colour.blue())
-           + QStringLiteral("QProgressBar {border: 2px solid grey;border-radius: 2px;"
-                            "text-align: center;background: #eeeeee;}");
-}
 
 } // namespace
 

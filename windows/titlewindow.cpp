@@ -1,9 +1,10 @@
 #include "titlewindow.h"
+#include "amplitudeplatewindow.h"
 #include "authorswindow.h"
-#include "ui_titlewindow.h"
-
 #include "intensitygraphwindow.h"
+#include "introwindow.h"
 #include "phaseplatewindow.h"
+#include "ui_titlewindow.h"
 
 TitleWindow::TitleWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::TitleWindow)
 {
@@ -30,6 +31,7 @@ void TitleWindow::showWindow(QMainWindow* window)
 
 void TitleWindow::openIntroWindow()
 {
+    showWindow(new IntroWindow(&m_model, this));
 }
 
 void TitleWindow::openIntensityGraphWindow()
@@ -39,6 +41,7 @@ void TitleWindow::openIntensityGraphWindow()
 
 void TitleWindow::openAmplitudePlateWindow()
 {
+    showWindow(new AmplitudePlateWindow(&m_model, this));
 }
 
 void TitleWindow::openPhasePlateWindow()
