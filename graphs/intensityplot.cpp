@@ -40,10 +40,11 @@ IntensityPlot::IntensityPlot(QWidget* parent) : QCustomPlot(parent)
     // Nothing is drawn on the overlay; a buffer of its own would only be
     // cleared and composited, empty, on every replot and paint.
     layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
-    // Markers and zone lines get a buffer of their own right over the
-    // curve's, so that a step that moves only them redraws only them.
+    // Markers and zone lines on a layer of their own right over the curve's,
+    // drawn into the same buffer until the first step that moves only them
+    // (see replotItems).
     addLayer(itemLayer, layer(QStringLiteral("main")), QCustomPlot::limAbove);
-    layer(itemLayer)->setMode(QCPLayer::lmBuffered);
+    layer(itemLayer)->setMode(QCPLayer::lmLogical);
     setCurrentLayer(itemLayer);
 
     const QPair<float, float> scale = screenScale();
@@ -112,15 +113,25 @@ void IntensityPlot::updatePlot(DiffractionModel* model)
         replotItems();
 }
 
-// Curve, axes and ranges are as the last replot drew them: only the item
-// buffer is drawn again, then the plot is painted as a whole replot would.
-// Items made or deleted since have marked only that buffer stale, and it is
-// cleared and drawn afresh here.
+// Curve, axes and ranges are as the last replot drew them: only the items
+// are drawn again, then the plot is painted as a whole replot would.
+// The first such step gives the items a buffer of their own (from then on
+// the plot keeps three buffers: below, of and above the items) and replots
+// once; a plot that never moves only its items, and every opening, is
+// spared the two extra buffers. Later steps draw just the item buffer,
+// which items made or deleted since have marked stale: it is cleared and
+// drawn afresh.
 void IntensityPlot::replotItems()
 {
+    QCPLayer* items = layer(itemLayer);
+    if (items->mode() != QCPLayer::lmBuffered) {
+        items->setMode(QCPLayer::lmBuffered);
+        replot(QCustomPlot::rpRefreshHint);
+        return;
+    }
     for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers))
         buffer->setInvalidated(false);
-    layer(itemLayer)->replot();
+    items->replot();
     if (plottingHints().testFlag(QCP::phImmediateRefresh))
         repaint();
 }

@@ -85,9 +85,10 @@ QImage spiral(const std::function<void(DiffractionModel&, SpiralGraph&)>& setUp)
 }
 
 // The plot shown as on screen, so that the image is what its paint buffers
-// hold: a first update, then the step under test, each followed by the event
-// loop's paint.
-QImage plot(bool distanceMode, const std::function<void(DiffractionModel&)>& step)
+// hold: a first update, then each step under test with its update, each
+// followed by the event loop's paint.
+using Step = std::function<void(DiffractionModel&)>;
+QImage plot(bool distanceMode, const std::vector<Step>& steps = {})
 {
     DiffractionModel model;
     IntensityPlot plot;
@@ -97,12 +98,22 @@ QImage plot(bool distanceMode, const std::function<void(DiffractionModel&)>& ste
     plot.setDistanceMode(distanceMode);
     plot.updatePlot(&model);
     QApplication::processEvents();
-    if (step) {
+    for (const Step& step : steps) {
         step(model);
         plot.updatePlot(&model);
         QApplication::processEvents();
     }
     return asRgb(plot.grab());
+}
+
+Step distance(double cm)
+{
+    return [cm](DiffractionModel& model) { model.setDistance(cm); };
+}
+
+Step holeRadius(double cm)
+{
+    return [cm](DiffractionModel& model) { model.setHoleRadius(cm); };
 }
 
 struct Case
@@ -162,19 +173,17 @@ const std::vector<Case>& cases()
                  model.m_plateType = SimplePlate;
              });
          }},
-        {"plot-distance", [] { return plot(true, nullptr); }, true},
-        {"plot-distance-drag", [] {
-             return plot(true, [](DiffractionModel& model) { model.setDistance(2500); });
-         }, true},
+        // A drag of the swept quantity: the first step that moves only the
+        // items gives them a buffer of their own, the next draws only that.
+        {"plot-distance", [] { return plot(true); }, true},
+        {"plot-distance-drag", [] { return plot(true, {distance(2000), distance(2500)}); }, true},
         {"plot-distance-resample", [] {
-             return plot(true, [](DiffractionModel& model) { model.setHoleRadius(0.25); });
+             return plot(true, {distance(2000), distance(1800), holeRadius(0.25)});
          }, true},
-        {"plot-radius", [] { return plot(false, nullptr); }, true},
-        {"plot-radius-step", [] {
-             return plot(false, [](DiffractionModel& model) { model.setHoleRadius(0.3); });
-         }, true},
+        {"plot-radius", [] { return plot(false); }, true},
+        {"plot-radius-step", [] { return plot(false, {holeRadius(0.32), holeRadius(0.3)}); }, true},
         {"plot-radius-resample", [] {
-             return plot(false, [](DiffractionModel& model) { model.setDistance(900); });
+             return plot(false, {holeRadius(0.32), holeRadius(0.37), distance(900)});
          }, true},
     };
     return all;
