@@ -30,3 +30,27 @@ static void modelSpiralEightZones(benchmark::State& state)
     }
 }
 BENCHMARK(modelSpiralEightZones);
+
+// The intensity plot's resample without the plot: 1000 intensities over the
+// swept parameter's range through its setter, then the kept value restored.
+static void modelResample(benchmark::State& state, void (DiffractionModel::*set)(double),
+                          double lower, double upper, double kept)
+{
+    DiffractionModel model;
+    const double step = (upper - lower) / 1000;
+    for (auto _ : state) {
+        double x = lower;
+        double sum = 0;
+        for (int i = 0; i < 1000; ++i) {
+            (model.*set)(x);
+            sum += model.intensity();
+            x += step;
+        }
+        (model.*set)(kept);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK_CAPTURE(modelResample, Distance, &DiffractionModel::setDistance, 400.0, 8000.0, 1800.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(modelResample, HoleRadius, &DiffractionModel::setHoleRadius, 0.1, 0.5, 0.37)
+    ->Unit(benchmark::kMillisecond);

@@ -7,14 +7,17 @@
 #include <QApplication>
 #include <QRadioButton>
 
-// Building the window: the form, the lens's reference and the first refresh.
+// Opening as the user sees it: the form, the lens's reference, the first
+// refresh, and the first layout and paint of a 1920 x 1080 window.
 static void phasePlateWindowOpen(benchmark::State& state)
 {
     TitleWindow title;
     DiffractionModel model;
     for (auto _ : state) {
         PhasePlateWindow window(&model, &title);
-        benchmark::DoNotOptimize(&window);
+        window.resize(1920, 1080);
+        window.show();
+        QApplication::processEvents();
     }
 }
 BENCHMARK(phasePlateWindowOpen)->Unit(benchmark::kMillisecond);

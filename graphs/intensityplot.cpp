@@ -12,6 +12,7 @@ const QColor rangeMarkerColour(255, 100, 100, 100);
 const QColor zoneLineColour(100, 100, 100);
 const int zoneLineCount = 1000;
 const int sampleCount = 1000;
+const QString itemLayer = QStringLiteral("items");
 
 // Distance sweep and hole-radius sweep, in cm.
 const double minDistance = 400;
@@ -39,6 +40,12 @@ IntensityPlot::IntensityPlot(QWidget* parent) : QCustomPlot(parent)
     // Nothing is drawn on the overlay; a buffer of its own would only be
     // cleared and composited, empty, on every replot and paint.
     layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    // Markers and zone lines on a layer of their own right over the curve's,
+    // drawn into the same buffer until the first step that moves only them
+    // (see replotItems).
+    addLayer(itemLayer, layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    layer(itemLayer)->setMode(QCPLayer::lmLogical);
+    setCurrentLayer(itemLayer);
 
     const QPair<float, float> scale = screenScale();
     const QFont axisFont(QStringLiteral("Arial"), int(std::min(scale.first, scale.second) * 20.0f));
@@ -77,9 +84,14 @@ void IntensityPlot::setDistanceMode(bool distanceOnX)
 
 void IntensityPlot::updatePlot(DiffractionModel* model)
 {
+    // Whether the buffers still hold the last replot, before remade items
+    // mark their own buffer stale.
+    const bool buffersCurrent = !hasInvalidatedPaintBuffers();
     const QPair<float, float> scale = screenScale();
-    graph(0)->setPen(solidPen(waveLengthToColor(waveLengthInNm(model->waveLength())),
-                              3 * scale.second));
+    const QPen curvePen = solidPen(waveLengthToColor(waveLengthInNm(model->waveLength())),
+                                   3 * scale.second);
+    const bool curvePenChanged = graph(0)->pen() != curvePen;
+    graph(0)->setPen(curvePen);
 
     m_distanceChanged = model->distance() != m_lastDistance;
     m_radiusChanged = model->holeRadius() != m_lastRadius;
@@ -88,12 +100,40 @@ void IntensityPlot::updatePlot(DiffractionModel* model)
     m_lastRadius = model->holeRadius();
     m_lastWaveLength = model->waveLength();
 
+    const bool resample = m_distanceMode ? m_radiusChanged || m_waveLengthChanged
+                                         : m_distanceChanged || m_waveLengthChanged;
     if (m_distanceMode)
         updateDistanceMode(model);
     else
         updateRadiusMode(model);
 
-    replot(QCustomPlot::rpRefreshHint);
+    if (resample || curvePenChanged || !buffersCurrent)
+        replot(QCustomPlot::rpRefreshHint);
+    else
+        replotItems();
+}
+
+// Curve, axes and ranges are as the last replot drew them: only the items
+// are drawn again, then the plot is painted as a whole replot would.
+// The first such step gives the items a buffer of their own (from then on
+// the plot keeps three buffers: below, of and above the items) and replots
+// once; a plot that never moves only its items, and every opening, is
+// spared the two extra buffers. Later steps draw just the item buffer,
+// which items made or deleted since have marked stale: it is cleared and
+// drawn afresh.
+void IntensityPlot::replotItems()
+{
+    QCPLayer* items = layer(itemLayer);
+    if (items->mode() != QCPLayer::lmBuffered) {
+        items->setMode(QCPLayer::lmBuffered);
+        replot(QCustomPlot::rpRefreshHint);
+        return;
+    }
+    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers))
+        buffer->setInvalidated(false);
+    items->replot();
+    if (plottingHints().testFlag(QCP::phImmediateRefresh))
+        repaint();
 }
 
 void IntensityPlot::setupDistanceAxis()

@@ -34,6 +34,7 @@ private:
     void deleteItems();
     QCPItemLine* addMarker(const QColor& colour, int width);
     void placeMarkers(double x, double intensity);
+    void replotItems();
 
     QVector<double> m_keys;
     QVector<double> m_values;

@@ -178,7 +178,7 @@ void TestIntensityPlot::firstUpdate()
     // drawn in that order.
     QCOMPARE(plot.itemCount(), distanceMode ? 2 : 1002);
     QList<QCPAbstractItem*> drawn;
-    for (QCPLayerable* child : plot.layer(QStringLiteral("main"))->children())
+    for (QCPLayerable* child : plot.item(0)->layer()->children())
         if (auto* item = qobject_cast<QCPAbstractItem*>(child))
             drawn.append(item);
     QCOMPARE(drawn, itemsOf(plot));
