@@ -1,5 +1,7 @@
 #include "intensityplot.h"
 #include "diffractionmodel.h"
+#include "graphpen.h"
+#include "ranges.h"
 #include "screenscale.h"
 #include "units.h"
 #include "wavelengthcolor.h"
@@ -13,17 +15,6 @@ const QColor zoneLineColour(100, 100, 100);
 const int zoneLineCount = 1000;
 const int sampleCount = 1000;
 const QString itemLayer = QStringLiteral("items");
-
-// Distance sweep and hole-radius sweep, in cm.
-const double minDistance = 400;
-const double maxDistance = 8000;
-const double minRadius = 0.1;
-const double maxRadius = 0.5;
-
-QPen solidPen(const QColor& colour, double width)
-{
-    return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
 
 QPen widthPen(const QColor& colour, int width)
 {
@@ -49,7 +40,7 @@ IntensityPlot::IntensityPlot(QWidget* parent) : QCustomPlot(parent)
 
     const QPair<float, float> scale = screenScale();
     const QFont axisFont(QStringLiteral("Arial"), int(std::min(scale.first, scale.second) * 20.0f));
-    const QPen axisPen = solidPen(Qt::black, 2 * scale.second);
+    const QPen axisPen = graphPen(Qt::black, 2 * scale.second);
 
     xAxis->setLabelFont(axisFont);
     yAxis->setLabelFont(axisFont);
@@ -88,7 +79,7 @@ void IntensityPlot::updatePlot(DiffractionModel* model)
     // mark their own buffer stale.
     const bool buffersCurrent = !hasInvalidatedPaintBuffers();
     const QPair<float, float> scale = screenScale();
-    const QPen curvePen = solidPen(waveLengthToColor(waveLengthInNm(model->waveLength())),
+    const QPen curvePen = graphPen(waveLengthToColor(waveLengthInNm(model->waveLength())),
                                    3 * scale.second);
     const bool curvePenChanged = graph(0)->pen() != curvePen;
     graph(0)->setPen(curvePen);
@@ -199,7 +190,7 @@ void IntensityPlot::updateRadiusMode(DiffractionModel* model)
     m_xUnit = cmToMm;
     const double radius = model->holeRadius();
     if (m_distanceChanged || m_waveLengthChanged) {
-        sweep(model, &DiffractionModel::setHoleRadius, minRadius, maxRadius, radius);
+        sweep(model, &DiffractionModel::setHoleRadius, minHoleRadius, maxHoleRadius, radius);
     }
 
     deleteItems();

@@ -1,5 +1,6 @@
 #include "zonesgraph.h"
 #include "diffractionmodel.h"
+#include "graphpen.h"
 #include "screenscale.h"
 #include "wavelengthcolor.h"
 
@@ -12,11 +13,6 @@ namespace {
 // The drawing radius R stands for this many centimetres: the windows'
 // largest hole just fills it.
 constexpr double fullScaleRadius = 0.5;
-
-QPen zonePen(const QColor& colour, double width, Qt::PenStyle style)
-{
-    return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
-}
 
 } // namespace
 
@@ -74,8 +70,8 @@ void ZonesGraph::drawZones(QPainter* painter, double R, double fullScale, const 
     const QPair<float, float> scale = screenScale();
     const double s1 = scale.first;
     const double s2 = scale.second;
-    const QPen wholeZonePen = zonePen(QColor(255, 255, 255), 2 * s2, Qt::SolidLine);
-    const QPen outerZonePen = zonePen(QColor(110, 110, 110), 2 * s2, Qt::DashLine);
+    const QPen wholeZonePen = graphPen(QColor(255, 255, 255), 2 * s2, Qt::SolidLine);
+    const QPen outerZonePen = graphPen(QColor(110, 110, 110), 2 * s2, Qt::DashLine);
     painter->setFont(QFont(QStringLiteral("Arial"), int(14 * s2)));
 
     const int cx = width() / 2;
@@ -118,7 +114,7 @@ void ZonesGraph::drawZones(QPainter* painter, double R, double fullScale, const 
     }
 
     // Each number starts half-way across its ring, on the centre line.
-    painter->setPen(zonePen(QColor(50, 50, 50), 3 * s2, Qt::SolidLine));
+    painter->setPen(graphPen(QColor(50, 50, 50), 3 * s2, Qt::SolidLine));
     double prev = 0;
     for (int i = 0; i <= lastLabelIndex(M); ++i) {
         const double ri = m_model->zoneRadius(i) / fullScale * R;
