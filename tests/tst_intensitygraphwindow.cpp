@@ -88,6 +88,9 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(120);
         QVERIFY(!pendingTimer());
+        // Paint whatever is still pending now, so that the paints a test
+        // counts are the ones its own input caused.
+        window->repaint();
     }
     // Typed over the selected number and confirmed with Enter.
     void type(QDoubleSpinBox* spin, const QString& text)
