@@ -1,3 +1,4 @@
+#include "benchstates.h"
 #include "diffractionmodel.h"
 #include "schemegraph.h"
 #include "zonesgraph.h"
@@ -21,16 +22,10 @@ void setUp(DiffractionModel& model, int mode)
         model.setDistance(4000);
         break;
     case 1:
-        model.m_phasePlateMode = true;
-        model.m_plateType = LensPlate;
-        model.setDistance(model.distanceForZone(5));
+        setUpPhasePlate(model);
         break;
     case 2:
-        model.m_amplitudePlateMode = true;
-        model.setHoleRadius(0.425);
-        model.setDistance(model.distanceForZone(6));
-        for (int zone = 1; zone < 9; zone += 2)
-            model.setZoneOpen(zone, false);
+        setUpAmplitudePlate(model);
         break;
     }
 }

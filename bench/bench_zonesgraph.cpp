@@ -1,3 +1,4 @@
+#include "benchstates.h"
 #include "diffractionmodel.h"
 #include "zonesgraph.h"
 
@@ -18,16 +19,10 @@ void setUp(DiffractionModel& model, Rendering rendering)
     case Normal:
         break;
     case AmplitudePlate:
-        model.m_amplitudePlateMode = true;
-        model.setHoleRadius(0.425);
-        model.setDistance(model.distanceForZone(6));
-        for (int zone = 1; zone < 9; zone += 2)
-            model.setZoneOpen(zone, false);
+        setUpAmplitudePlate(model);
         break;
     case PhasePlate:
-        model.m_phasePlateMode = true;
-        model.m_plateType = LensPlate;
-        model.setDistance(model.distanceForZone(5));
+        setUpPhasePlate(model);
         break;
     }
 }
