@@ -53,7 +53,7 @@ static void intensityPlotDragDistanceMode(benchmark::State& state)
 }
 BENCHMARK(intensityPlotDragDistanceMode)->Unit(benchmark::kMillisecond);
 
-// Only the radius moves: no resample, but the 1000 zone lines are remade.
+// Only the radius moves: no resample, but all 1000 zone lines are placed again.
 static void intensityPlotUpdateRadiusMode(benchmark::State& state)
 {
     runIntensityPlot(state, false, &DiffractionModel::setHoleRadius, 0.37, 0.38);

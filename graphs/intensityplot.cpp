@@ -75,8 +75,8 @@ void IntensityPlot::setDistanceMode(bool distanceOnX)
 
 void IntensityPlot::updatePlot(DiffractionModel* model)
 {
-    // Whether the buffers still hold the last replot, before remade items
-    // mark their own buffer stale.
+    // Whether the buffers still hold the last replot, before newly made
+    // items mark their own buffer stale.
     const bool buffersCurrent = !hasInvalidatedPaintBuffers();
     const QPair<float, float> scale = screenScale();
     const QPen curvePen = graphPen(waveLengthToColor(waveLengthInNm(model->waveLength())),
@@ -109,9 +109,9 @@ void IntensityPlot::updatePlot(DiffractionModel* model)
 // The first such step gives the items a buffer of their own (from then on
 // the plot keeps three buffers: below, of and above the items) and replots
 // once; a plot that never moves only its items, and every opening, is
-// spared the two extra buffers. Later steps draw just the item buffer,
-// which items made or deleted since have marked stale: it is cleared and
-// drawn afresh.
+// spared the two extra buffers. Later steps clear and draw just the item
+// buffer; that also makes good the staleness which items made or deleted
+// since have marked.
 void IntensityPlot::replotItems()
 {
     QCPLayer* items = layer(itemLayer);
@@ -193,19 +193,27 @@ void IntensityPlot::updateRadiusMode(DiffractionModel* model)
         sweep(model, &DiffractionModel::setHoleRadius, minHoleRadius, maxHoleRadius, radius);
     }
 
-    deleteItems();
+    // The lines and markers are made once after each switch to this mode and
+    // then moved: making 1000 QCPItemLines anew on every step would cost more
+    // than all the rest of a slider step, for the same drawing.
+    if (!m_intensityMarker) {
+        for (int i = 0; i < zoneLineCount; ++i)
+            new QCPItemLine(this);
+        m_rangeMarker = new QCPItemLine(this);
+        m_intensityMarker = new QCPItemLine(this);
+    }
     const QPair<float, float> scale = screenScale();
     const QPen zonePen = widthPen(zoneLineColour, int(2 * scale.second));
     const double top = yAxis->range().size();
     for (int i = 0; i < zoneLineCount; ++i) {
-        auto* line = new QCPItemLine(this);
+        auto* line = static_cast<QCPItemLine*>(item(i));
         line->setPen(zonePen);
         const double x = model->zoneRadius(i) * m_xUnit;
         line->start->setCoords(x, 0);
         line->end->setCoords(x, top);
     }
-    m_rangeMarker = addMarker(rangeMarkerColour, int(5 * scale.second));
-    m_intensityMarker = addMarker(Qt::red, int(5 * scale.second));
+    m_rangeMarker->setPen(widthPen(rangeMarkerColour, int(5 * scale.second)));
+    m_intensityMarker->setPen(widthPen(Qt::red, int(5 * scale.second)));
     placeMarkers(radius * m_xUnit, model->intensity());
 }
 

@@ -53,6 +53,27 @@ QList<QCPAbstractItem*> itemsOf(const IntensityPlot& plot)
     return items;
 }
 
+// Zone lines first, then the range marker, then the intensity marker, drawn
+// in that order; each zone line at its zone's outer radius over the whole
+// height.
+void checkZoneLines(const IntensityPlot& plot, const DiffractionModel& model)
+{
+    QList<QCPAbstractItem*> drawn;
+    for (QCPLayerable* child : plot.item(0)->layer()->children())
+        if (auto* item = qobject_cast<QCPAbstractItem*>(child))
+            drawn.append(item);
+    QCOMPARE(drawn, itemsOf(plot));
+    const double top = plot.yAxis->range().size();
+    for (int i = 0; i < plot.itemCount() - 2; ++i) {
+        QCPItemLine* zone = line(plot, i);
+        const double zoneX = model.zoneRadius(i) * cmToMm;
+        QVERIFY(at(zone->start, zoneX, 0));
+        QVERIFY(at(zone->end, zoneX, top));
+        QCOMPARE(zone->pen().color(), QColor(100, 100, 100));
+        QCOMPARE(zone->pen().width(), int(2 * screenScale().second));
+    }
+}
+
 // The two markers are the last two items: range marker, then intensity marker.
 void checkMarkers(const IntensityPlot& plot, DiffractionModel& model, double x)
 {
@@ -174,23 +195,8 @@ void TestIntensityPlot::firstUpdate()
     QVERIFY(model.holeRadius() == 0.37);
     QVERIFY(model.waveLength() == defaultWaveLength);
 
-    // Zone lines first, then the range marker, then the intensity marker,
-    // drawn in that order.
     QCOMPARE(plot.itemCount(), distanceMode ? 2 : 1002);
-    QList<QCPAbstractItem*> drawn;
-    for (QCPLayerable* child : plot.item(0)->layer()->children())
-        if (auto* item = qobject_cast<QCPAbstractItem*>(child))
-            drawn.append(item);
-    QCOMPARE(drawn, itemsOf(plot));
-    const double top = plot.yAxis->range().size();
-    for (int i = 0; i < plot.itemCount() - 2; ++i) {
-        QCPItemLine* zone = line(plot, i);
-        const double zoneX = model.zoneRadius(i) * cmToMm;
-        QVERIFY(at(zone->start, zoneX, 0));
-        QVERIFY(at(zone->end, zoneX, top));
-        QCOMPARE(zone->pen().color(), QColor(100, 100, 100));
-        QCOMPARE(zone->pen().width(), int(2 * screenScale().second));
-    }
+    checkZoneLines(plot, model);
     checkMarkers(plot, model, (distanceMode ? model.distance() : model.holeRadius()) * sweep.unit);
 }
 
@@ -244,8 +250,7 @@ void TestIntensityPlot::resampling()
     QVERIFY(model.waveLength() == waveLength);
 
     QCOMPARE(plot.itemCount(), distanceMode ? 2 : 1002);
-    if (!distanceMode)
-        QCOMPARE(line(plot, 0)->start->coords().x(), model.zoneRadius(0) * cmToMm);
+    checkZoneLines(plot, model);
     checkMarkers(plot, model, distanceMode ? distance * cmToM : radius * cmToMm);
 }
 
