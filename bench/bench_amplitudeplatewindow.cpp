@@ -1,24 +1,12 @@
 #include "amplitudeplatewindow.h"
-#include "diffractionmodel.h"
-#include "titlewindow.h"
+#include "benchwindows.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QCheckBox>
 
-// Opening as the user sees it: the form, Io, both updates, and the first
-// layout and paint of a 1920 x 1080 window.
+// The form, Io and both updates, then the first layout and paint.
 static void amplitudePlateWindowOpen(benchmark::State& state)
 {
-    TitleWindow title;
-    DiffractionModel model;
-    for (auto _ : state) {
-        AmplitudePlateWindow window(&model, &title);
-        window.resize(1920, 1080);
-        window.show();
-        QApplication::processEvents();
-    }
+    openWindow<AmplitudePlateWindow>(state);
 }
 BENCHMARK(amplitudePlateWindowOpen)->Unit(benchmark::kMillisecond);
 
@@ -29,9 +17,7 @@ static void amplitudePlateWindowUpdate(benchmark::State& state)
     TitleWindow title;
     DiffractionModel model;
     AmplitudePlateWindow window(&model, &title);
-    window.resize(1920, 1080);
-    window.show();
-    QApplication::processEvents();
+    showAtFullHd(window);
     QCheckBox* zone = window.findChild<QCheckBox*>("checkBox_Zone1");
     for (auto _ : state)
         zone->click();

@@ -1,13 +1,9 @@
-#include "diffractionmodel.h"
+#include "benchwindows.h"
 #include "intensitygraphwindow.h"
-#include "titlewindow.h"
 
-#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QSlider>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -19,11 +15,11 @@ void IntensityWindowRefresh(benchmark::State& state, bool distanceAxis)
     DiffractionModel model;
     TitleWindow title;
     IntensityGraphWindow window(&model, &title);
-    window.resize(1920, 1080);
-    window.show();
-    if (!distanceAxis)
+    showAtFullHd(window);
+    if (!distanceAxis) {
         window.findChild<QRadioButton*>(QStringLiteral("radioButton_holeDependance"))->click();
-    QApplication::processEvents();
+        QApplication::processEvents();
+    }
 
     QDoubleSpinBox* const distance = window.findChild<QDoubleSpinBox*>(QStringLiteral("spin_xDistance"));
     QSlider* const radius = window.findChild<QSlider*>(QStringLiteral("slider_HoleRadius"));
@@ -42,14 +38,7 @@ void IntensityWindowRefresh(benchmark::State& state, bool distanceAxis)
 
 void IntensityWindowOpen(benchmark::State& state)
 {
-    DiffractionModel model;
-    TitleWindow title;
-    for (auto _ : state) {
-        IntensityGraphWindow window(&model, &title);
-        window.resize(1920, 1080);
-        window.show();
-        QApplication::processEvents();
-    }
+    openWindow<IntensityGraphWindow>(state);
 }
 
 } // namespace

@@ -1,20 +1,9 @@
-#include "diffractionmodel.h"
+#include "benchwindows.h"
 #include "introwindow.h"
 #include "ranges.h"
 #include "schemegraph.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QMouseEvent>
-
-// The window at the size it has on a 1920 x 1080 screen.
-static void showAtFullHd(IntroWindow& window)
-{
-    window.resize(1920, 1080);
-    window.show();
-    QApplication::processEvents();
-}
 
 static void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
 {
@@ -35,11 +24,7 @@ static QPoint eyeCentre(const SchemeGraph* scheme, double distance)
 
 static void introWindowOpen(benchmark::State& state)
 {
-    DiffractionModel model;
-    for (auto _ : state) {
-        IntroWindow window(&model, nullptr);
-        showAtFullHd(window);
-    }
+    openWindow<IntroWindow>(state);
 }
 BENCHMARK(introWindowOpen)->Unit(benchmark::kMillisecond);
 

@@ -1,24 +1,13 @@
-#include "diffractionmodel.h"
+#include "benchwindows.h"
 #include "phaseplatewindow.h"
-#include "titlewindow.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QRadioButton>
 
-// Opening as the user sees it: the form, the lens's reference, the first
-// refresh, and the first layout and paint of a 1920 x 1080 window.
+// The form, the lens's reference and the first refresh, then the first
+// layout and paint.
 static void phasePlateWindowOpen(benchmark::State& state)
 {
-    TitleWindow title;
-    DiffractionModel model;
-    for (auto _ : state) {
-        PhasePlateWindow window(&model, &title);
-        window.resize(1920, 1080);
-        window.show();
-        QApplication::processEvents();
-    }
+    openWindow<PhasePlateWindow>(state);
 }
 BENCHMARK(phasePlateWindowOpen)->Unit(benchmark::kMillisecond);
 
@@ -28,9 +17,7 @@ static void phasePlateWindowChoosePlate(benchmark::State& state)
     TitleWindow title;
     DiffractionModel model;
     PhasePlateWindow window(&model, &title);
-    window.resize(1920, 1080);
-    window.show();
-    QApplication::processEvents();
+    showAtFullHd(window);
     QRadioButton* radios[] = {
         window.findChild<QRadioButton*>("radioButton_simplePlate"),
         window.findChild<QRadioButton*>("radioButton_stagingPlate"),
