@@ -2,6 +2,7 @@
 #include "diffractionmodel.h"
 #include "formcheck.h"
 #include "titlewindow.h"
+#include "typing.h"
 #include "units.h"
 #include "wavelengthcolor.h"
 
@@ -146,6 +147,8 @@ private slots:
     void enabledZonesFollowWaveLength();
     void groupButtonsSetEveryBox();
     void waveLengthControlsOnlyMirror();
+    void typedWaveLength_data();
+    void typedWaveLength();
     void barIsHeldAndKeepsItsGeometry();
     void navigation();
 };
@@ -460,10 +463,55 @@ void TestAmplitudePlateWindow::waveLengthControlsOnlyMirror()
     QCOMPARE(f.enabledZones(), 8);
     QVERIFY(f.intensityText() != before);
 
-    // The slider takes the spin box's value truncated.
+    // The slider takes the spin box's value truncated; the model takes the
+    // spin box's own, which at 577.99 nm leaves six zones where 577 has seven.
     f.enterWaveLength(577.99);
     QCOMPARE(f.slider()->value(), 577);
-    QCOMPARE(f.enabledZones(), 7);
+    QCOMPARE(f.model.waveLength(), 577.99 * nmToCm);
+    QCOMPARE(f.enabledZones(), 6);
+}
+
+void TestAmplitudePlateWindow::typedWaveLength_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("cursor"); // -1: typed over the selected text
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("nm");
+    QTest::addColumn<int>("slider");
+    struct Case {
+        const char* name;
+        int cursor;
+        const char* keys;
+        double nm;
+        int slider;
+    };
+    const Case cases[] = {
+        {"520.5", -1, "520.5", 520.5, 520},
+        {"432.99", -1, "432.99", 432.99, 432},
+        {"the last hundredth of 495.00 edited", 6, "\b7", 495.07, 495},
+    };
+    for (const Case& c : cases)
+        for (const TypingVariant& variant : typingVariants(QString::fromLatin1(c.keys)))
+            QTest::addRow("%s, %s", c.name, variant.label.constData())
+                << variant.locale << c.cursor << variant.keys << c.nm << c.slider;
+}
+
+// The decimals typed are the wavelength the model takes at Enter.
+void TestAmplitudePlateWindow::typedWaveLength()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, cursor);
+    QFETCH(QString, keys);
+    QFETCH(double, nm);
+    QFETCH(int, slider);
+    const DefaultLocale defaultLocale(locale);
+    Fixture f;
+    placeCursor(f.spin(), cursor);
+    pressKeys(f.spin(), keys + '\n');
+    QCOMPARE(f.spin()->value(), nm);
+    QCOMPARE(f.spin()->text(), QString::number(nm, 'f', 2) + QStringLiteral(" нм"));
+    QCOMPARE(f.slider()->value(), slider);
+    QCOMPARE(f.model.waveLength(), nm * nmToCm);
 }
 
 void TestAmplitudePlateWindow::barIsHeldAndKeepsItsGeometry()

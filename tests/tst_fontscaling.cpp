@@ -3,7 +3,9 @@
 #include "fontscalablespinbox.h"
 #include "fontscaling.h"
 #include "screenscale.h"
+#include "typing.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include <clocale>
@@ -30,6 +32,8 @@ private slots:
     void spinBoxTextMatchesPrintf();
     void spinBoxShowsItsValueSo();
     void decimalPointUnderACommaLocale();
+    void typingReadsAsInTheCLocale_data();
+    void typingReadsAsInTheCLocale();
 };
 
 void TestFontScaling::scaledPixelSize_data()
@@ -217,6 +221,82 @@ void TestFontScaling::decimalPointUnderACommaLocale()
     QVERIFY2(comma, found);
     QCOMPARE(text, QStringLiteral("0.37"));
     QCOMPARE(integer, QStringLiteral("495"));
+}
+
+namespace {
+
+// What a box of the distance's kind shows and holds after the keys.
+QPair<QString, double> afterKeys(QDoubleSpinBox* box, double start, int cursor, const QString& keys)
+{
+    box->setSuffix(QStringLiteral(" м"));
+    box->setRange(4, 80);
+    box->setValue(start);
+    box->show();
+    placeCursor(box, cursor);
+    pressKeys(box, keys);
+    const QString whileEditing = box->findChild<QLineEdit*>()->text();
+    pressKeys(box, QStringLiteral("\n"));
+    return qMakePair(whileEditing + QStringLiteral(" | ") + box->text(), box->value());
+}
+
+} // namespace
+
+void TestFontScaling::typingReadsAsInTheCLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<int>("cursor"); // -1: over the selected text
+    QTest::addColumn<QString>("keys");
+    struct Case {
+        const char* name;
+        double start;
+        int cursor;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"decimals", 18, -1, "25.5"},
+        {"two decimals", 18, -1, "31.25"},
+        {"a third decimal", 18, -1, "80.001"},
+        {"a leading point", 18, -1, ".5"},
+        {"below the range", 18, -1, "2.5"},
+        {"above the range", 18, -1, "99"},
+        {"the suffix typed too", 18, -1, "25.5 м"},
+        {"emptied", 18, -1, "\b"},
+        {"Backspace inside", 9.5, 3, "\b"},
+        {"Backspace over the point", 9.5, 2, "\b"},
+        {"Delete of the point", 9.5, 1, "\x7f"},
+        {"a point on the point", 9.5, 1, "."},
+        {"a digit in front", 9.5, 0, "1"},
+        {"a digit replaced", 18, 3, "\x7f" "5"},
+        {"into the suffix", 18, 7, "\b\b"},
+        {"the number rewritten", 18, 0, "\x05\b\b\b\b\b\b\b" "45.75"},
+        {"a sign", 18, -1, "-3"},
+    };
+    for (const char* locale : {"C", "ru_RU", "en_US", "de_DE"})
+        for (const Case& c : cases)
+            QTest::addRow("%s, %s", c.name, locale) << QString::fromLatin1(locale) << c.start << c.cursor
+                                                    << QString::fromUtf8(c.keys);
+}
+
+// Whatever the locale, typing and editing go as in a plain spin box of the
+// C locale, and a comma does what the full stop does there.
+void TestFontScaling::typingReadsAsInTheCLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, keys);
+    QDoubleSpinBox reference;
+    reference.setLocale(QLocale::c());
+    const QPair<QString, double> expected = afterKeys(&reference, start, cursor, keys);
+
+    const DefaultLocale defaultLocale(locale);
+    FontScalableSpinBox box(nullptr);
+    FontScalableSpinBox commaBox(nullptr);
+    QCOMPARE(afterKeys(&box, start, cursor, keys), expected);
+    QString withComma = keys;
+    withComma.replace('.', ',');
+    QCOMPARE(afterKeys(&commaBox, start, cursor, withComma), expected);
 }
 
 QTEST_MAIN(TestFontScaling)

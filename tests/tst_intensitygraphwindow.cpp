@@ -3,6 +3,7 @@
 #include "intensityplot.h"
 #include "titlewindow.h"
 #include "units.h"
+#include "typing.h"
 #include "windowsupport.h"
 #include "zonesgraph.h"
 #include "../windows/ui_intensitygraphwindow.h"
@@ -567,45 +568,80 @@ void TestIntensityGraphWindow::radiusMirroring()
     QCOMPARE(f.model.holeRadius(), mmToCm * 4.25);
 }
 
+namespace {
+
+void addTypedRow(const char* name, const char* spin, const char* slider, double start, int cursor,
+                 const QString& keys, double value, const QString& shown, int position, double modelValue)
+{
+    for (const TypingVariant& variant : typingVariants(keys))
+        QTest::addRow("%s, %s", name, variant.label.constData())
+            << variant.locale << spin << slider << start << cursor << variant.keys << value << shown << position
+            << modelValue;
+}
+
+} // namespace
+
 void TestIntensityGraphWindow::typedValues_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("spin");
     QTest::addColumn<QString>("slider");
     QTest::addColumn<double>("start");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("cursor"); // -1: typed over the selected text
+    QTest::addColumn<QString>("keys"); // \b: Backspace, \x7f: Delete
+    QTest::addColumn<double>("value");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("position");
     QTest::addColumn<double>("modelValue");
     // 1000 × 2.01 lies just below 2010 in doubles and is cut to 2009.
-    const char* const radius[] = {"spin_HoleRadius", "slider_HoleRadius"};
-    QTest::newRow("2.01 mm") << radius[0] << radius[1] << 2.0 << "2.01" << "2.01 мм" << 2009 << mmToCm * 2.009;
-    QTest::newRow("2.03 mm") << radius[0] << radius[1] << 2.0 << "2.03" << "2.03 мм" << 2029 << mmToCm * 2.029;
-    QTest::newRow("4.02 mm") << radius[0] << radius[1] << 4.0 << "4.02" << "4.02 мм" << 4019 << mmToCm * 4.019;
-    QTest::newRow("4.06 mm") << radius[0] << radius[1] << 4.0 << "4.06" << "4.06 мм" << 4059 << mmToCm * 4.059;
+    const char* const r[] = {"spin_HoleRadius", "slider_HoleRadius"};
+    addTypedRow("2.01 mm", r[0], r[1], 2.0, -1, "2.01", 2.01, "2.01 мм", 2009, mmToCm * 2.009);
+    addTypedRow("2.03 mm", r[0], r[1], 2.0, -1, "2.03", 2.03, "2.03 мм", 2029, mmToCm * 2.029);
+    addTypedRow("4.02 mm", r[0], r[1], 4.0, -1, "4.02", 4.02, "4.02 мм", 4019, mmToCm * 4.019);
+    addTypedRow("4.06 mm", r[0], r[1], 4.0, -1, "4.06", 4.06, "4.06 мм", 4059, mmToCm * 4.059);
+    addTypedRow("2.55 mm", r[0], r[1], 3.7, -1, "2.55", 2.55, "2.55 мм", 2550, mmToCm * 2.55);
     // The whole millimetres typed first move the slider, which must not
     // rewrite the text being typed.
-    QTest::newRow("3.05 mm over 2") << radius[0] << radius[1] << 2.0 << "3.05" << "3.05 мм" << 3050 << mmToCm * 3.05;
-    QTest::newRow("9.5 m over 18") << "spin_xDistance" << "slider_xDistance" << 18.0 << "9.5" << "9.50 м" << 9500
-                                   << mToCm * 9.5;
+    addTypedRow("3.05 mm over 2", r[0], r[1], 2.0, -1, "3.05", 3.05, "3.05 мм", 3050, mmToCm * 3.05);
+    const char* const d[] = {"spin_xDistance", "slider_xDistance"};
+    addTypedRow("9.5 m over 18", d[0], d[1], 18.0, -1, "9.5", 9.5, "9.50 м", 9500, mToCm * 9.5);
+    addTypedRow("25.5 m", d[0], d[1], 18.0, -1, "25.5", 25.5, "25.50 м", 25500, mToCm * 25.5);
+    addTypedRow("31.25 m", d[0], d[1], 18.0, -1, "31.25", 31.25, "31.25 м", 31250, mToCm * 31.25);
+    // Edits of the shown text: "9.5|0 м" less a digit, "18.|00 м" with one replaced.
+    addTypedRow("Backspace in 9.50 m", d[0], d[1], 9.5, 3, "\b", 9.0, "9.00 м", 9000, mToCm * 9.0);
+    addTypedRow("a digit replaced in 18.00 m", d[0], d[1], 18.0, 3, "\x7f" "5", 18.5, "18.50 м", 18500,
+                mToCm * 18.5);
+    // Whole nanometres: a fraction typed on top of them stays in the box alone.
+    const char* const w[] = {"spin_WaveLength", "slider_WaveLength"};
+    addTypedRow("600.5 nm", w[0], w[1], 495.0, -1, "600.5", 600.5, "600 нм", 600, nmToCm * 600);
 }
 
 void TestIntensityGraphWindow::typedValues()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, spin);
     QFETCH(QString, slider);
     QFETCH(double, start);
-    QFETCH(QString, typed);
+    QFETCH(int, cursor);
+    QFETCH(QString, keys);
+    QFETCH(double, value);
     QFETCH(QString, shown);
     QFETCH(int, position);
     QFETCH(double, modelValue);
+    const DefaultLocale defaultLocale(locale);
     Fixture f;
     f.show();
     QDoubleSpinBox* const box = f.spin(qPrintable(spin));
     box->setValue(start);
-    f.type(box, typed);
+    placeCursor(box, cursor);
+    pressKeys(box, keys + '\n');
+    QCOMPARE(box->value(), value);
     QCOMPARE(box->text(), shown);
     QCOMPARE(f.slider(qPrintable(slider))->value(), position);
-    QCOMPARE(spin == "spin_xDistance" ? f.model.distance() : f.model.holeRadius(), modelValue);
+    const double model = spin == "spin_xDistance"    ? f.model.distance()
+                       : spin == "spin_HoleRadius" ? f.model.holeRadius()
+                                                   : f.model.waveLength();
+    QCOMPARE(model, modelValue);
 }
 
 void TestIntensityGraphWindow::waveLengthMirroring()

@@ -1,6 +1,7 @@
 #include "amplitudeplatewindow.h"
 #include "diffractionmodel.h"
 #include "intensitybar.h"
+#include "spinboxmirror.h"
 #include "titlewindow.h"
 #include "ui_amplitudeplatewindow.h"
 #include "units.h"
@@ -180,7 +181,7 @@ void AmplitudePlateWindow::button_OpenOdd_Pressed()
 
 void AmplitudePlateWindow::slider_WaveLength_Changed(int value)
 {
-    ui->spin_WaveLength->setValue(double(value));
+    mirrorIntoSpinBox(ui->spin_WaveLength, double(value));
 }
 
 void AmplitudePlateWindow::spin_WaveLength_Changed(double value)

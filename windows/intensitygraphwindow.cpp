@@ -3,6 +3,7 @@
 
 #include "diffractionmodel.h"
 #include "ranges.h"
+#include "spinboxmirror.h"
 #include "titlewindow.h"
 #include "units.h"
 
@@ -15,16 +16,6 @@ constexpr double defaultDistance = 1800;
 constexpr double defaultHoleRadius = 0.37;
 
 constexpr int updateInterval = 50; // ms
-
-// A slider's value into its spin box. A write that would not change the
-// rounded value is left out: it would change nothing else, but it would
-// reformat the text under the cursor of someone typing into the spin box,
-// so that "3.05" typed over "2.00" would end as "3.00".
-void mirrorIntoSpinBox(QDoubleSpinBox* spin, double value)
-{
-    if (QString::number(value, 'f', spin->decimals()).toDouble() != spin->value())
-        spin->setValue(value);
-}
 
 } // namespace
 
