@@ -159,6 +159,10 @@ private slots:
     void zoneButtonsFollowTheRadius_data();
     void zoneButtonsFollowTheRadius();
     void zoneButtonSetsExactDistance();
+    void zoneButtonGivesItsZoneCount_data();
+    void zoneButtonGivesItsZoneCount();
+    void zoneButtonsFollowEveryChange_data();
+    void zoneButtonsFollowEveryChange();
     void resetRestoresDefaults();
 
     void distanceMirroring();
@@ -496,6 +500,91 @@ void TestIntensityGraphWindow::zoneButtonSetsExactDistance()
     QCOMPARE(f.slider("slider_xDistance")->value(), 9220);
     QCOMPARE(paints.count, 1);
     QCOMPARE(f.model.zoneCount(-1), 3);
+}
+
+void TestIntensityGraphWindow::zoneButtonGivesItsZoneCount_data()
+{
+    QTest::addColumn<int>("zones");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("position");
+    QTest::newRow("1") << 1 << "27.66 м" << 27660;
+    QTest::newRow("2") << 2 << "13.83 м" << 13830;
+    QTest::newRow("3") << 3 << "9.22 м" << 9220;
+    QTest::newRow("4") << 4 << "6.91 м" << 6910;
+    QTest::newRow("5") << 5 << "5.53 м" << 5530;
+}
+
+void TestIntensityGraphWindow::zoneButtonGivesItsZoneCount()
+{
+    QFETCH(int, zones);
+    QFETCH(QString, shown);
+    QFETCH(int, position);
+    Fixture f;
+    f.show();
+    const double distance = f.model.distanceForZone(zones - 1);
+    QTest::mouseClick(f.button(zones), Qt::LeftButton);
+    QCOMPARE(f.model.distance(), distance);
+    QCOMPARE(f.model.zoneCount(-1), zones);
+    QCOMPARE(f.spin("spin_xDistance")->text(), shown);
+    QCOMPARE(f.slider("slider_xDistance")->value(), position);
+}
+
+void TestIntensityGraphWindow::zoneButtonsFollowEveryChange_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("steps"); // a key's name, or "=" and text typed over the selection
+    QTest::addColumn<QStringList>("enabled"); // after each step, buttons "1" to "5"
+    QTest::newRow("radius slider to its ends")
+        << "slider_HoleRadius" << QStringList{"Home", "End", "Home"} << QStringList{"00000", "11111", "00000"};
+    QTest::newRow("radius spin box by pages")
+        << "spin_HoleRadius" << QStringList{"PgDown", "PgUp"} << QStringList{"00000", "11111"};
+    // Typed without Enter, so nothing redraws. At 495 nm "1" needs 1.41 mm and "2" 2 mm.
+    QTest::newRow("radius typed") << "spin_HoleRadius" << QStringList{"=1", "=1.5", "=2", "=1.4"}
+                                  << QStringList{"00000", "10000", "11000", "00000"};
+    // At 2 mm: 975.6 and 487.8 cm at 410 nm, 615.4 and 307.7 cm at 650 nm.
+    QTest::newRow("wavelength slider to its ends at 2 mm")
+        << "slider_WaveLength" << QStringList{"End", "Home"} << QStringList{"10000", "11000"};
+    QTest::newRow("wavelength typed at 2 mm")
+        << "spin_WaveLength" << QStringList{"=620", "=495"} << QStringList{"10000", "11000"};
+}
+
+// In distance mode nothing redraws while the radius or the wavelength
+// changes; the buttons must not wait for it, and a press right after the
+// change keeps the distance in range and shown as the model holds it.
+void TestIntensityGraphWindow::zoneButtonsFollowEveryChange()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, enabled);
+    Fixture f;
+    f.show();
+    if (control.contains("WaveLength"))
+        f.type(f.spin("spin_HoleRadius"), QStringLiteral("2"));
+    QDoubleSpinBox* const distance = f.spin("spin_xDistance");
+    auto* const input = f.get<QWidget>(qPrintable(control));
+    for (int i = 0; i < steps.size(); ++i) {
+        input->setFocus();
+        if (steps[i].startsWith('=')) {
+            auto* const spin = qobject_cast<QAbstractSpinBox*>(input);
+            spin->selectAll();
+            pressKeys(spin, steps[i].mid(1));
+        } else {
+            QTest::keyClick(input, Qt::Key(QKeySequence(steps[i])[0]));
+        }
+        QString state;
+        for (int zones = 1; zones <= 5; ++zones)
+            state += f.button(zones)->isEnabled() ? '1' : '0';
+        QCOMPARE(state, enabled[i]);
+
+        for (int zones = 1; zones <= 5; ++zones) {
+            QTest::mouseClick(f.button(zones), Qt::LeftButton);
+            // The slot itself, as a click queued before the change would reach it.
+            QVERIFY(QMetaObject::invokeMethod(f.window, qPrintable(QStringLiteral("parametersSet%1").arg(zones))));
+            QVERIFY2(f.model.distance() >= 400 && f.model.distance() <= 8000,
+                     qPrintable(QString::number(f.model.distance())));
+            QCOMPARE(distance->text(), QString::number(f.model.distance() * cmToM, 'f', 2) + QStringLiteral(" м"));
+        }
+    }
 }
 
 void TestIntensityGraphWindow::resetRestoresDefaults()

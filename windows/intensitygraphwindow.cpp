@@ -102,13 +102,22 @@ void IntensityGraphWindow::refresh()
 
     ui->widget_Zones->setModel(m_model);
 
+    enableZoneCountButtons();
+}
+
+bool IntensityGraphWindow::zoneCountReachable(int zones) const
+{
+    const double distance = m_model->distanceForZone(zones - 1);
+    return distance >= minDistance && distance <= maxDistance;
+}
+
+void IntensityGraphWindow::enableZoneCountButtons()
+{
     QPushButton* const zoneButtons[] = {ui->pushButton_params1, ui->pushButton_params2,
                                         ui->pushButton_params3, ui->pushButton_params4,
                                         ui->pushButton_params5};
-    for (int zone = 0; zone < 5; ++zone) {
-        const double distance = m_model->distanceForZone(zone);
-        zoneButtons[zone]->setEnabled(distance >= minDistance && distance <= maxDistance);
-    }
+    for (int zones = 1; zones <= 5; ++zones)
+        zoneButtons[zones - 1]->setEnabled(zoneCountReachable(zones));
 }
 
 void IntensityGraphWindow::setParameters(double distance, double holeRadius, double waveLength)
@@ -154,6 +163,9 @@ void IntensityGraphWindow::slider_WaveLength_Changed(int value)
 {
     mirrorIntoSpinBox(ui->spin_WaveLength, value);
     m_model->setWaveLength(nmToCm * value);
+    // The buttons follow at once, not at the next redraw: pressed before
+    // it, they would put the observer outside the distance range.
+    enableZoneCountButtons();
 }
 
 void IntensityGraphWindow::slider_HoleRadius_Changed(int value)
@@ -163,6 +175,7 @@ void IntensityGraphWindow::slider_HoleRadius_Changed(int value)
     const double radius = value / m_sliderScale;
     mirrorIntoSpinBox(ui->spin_HoleRadius, radius);
     m_model->setHoleRadius(mmToCm * radius);
+    enableZoneCountButtons();
     if (!m_distanceMode)
         startUpdateTimer();
 }
@@ -228,6 +241,10 @@ void IntensityGraphWindow::radio_holeDependence()
 
 void IntensityGraphWindow::setZoneCount(int zones)
 {
+    // The controls could not show such a distance, and the graphs would
+    // leave their axes.
+    if (!zoneCountReachable(zones))
+        return;
     setParameters(m_model->distanceForZone(zones - 1), m_model->holeRadius(), m_model->waveLength());
 }
 

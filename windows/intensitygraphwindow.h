@@ -48,8 +48,11 @@ private:
 
     // Redraws of the quantity on the axis are throttled to one per interval.
     void startUpdateTimer();
-    // The distance at which the hole holds the given number of zones.
+    // The distance at which the hole holds the given number of zones, if it
+    // lies within the distance range.
     void setZoneCount(int zones);
+    bool zoneCountReachable(int zones) const;
+    void enableZoneCountButtons();
     void emphasizeCaption(QLabel* emphasized, QLabel* plain);
 
     TitleWindow* m_titleWindow;
