@@ -6,6 +6,7 @@
 #include "typing.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 
 #include <clocale>
@@ -21,6 +22,9 @@ class TestFontScaling : public QObject
     Q_OBJECT
 
 private slots:
+    void screenScaleFormula_data();
+    void screenScaleFormula();
+    void screenScaleOfThisScreen();
     void scaledPixelSize_data();
     void scaledPixelSize();
     void sizeAtOrBelowZeroKeepsTheFont_data();
@@ -35,6 +39,48 @@ private slots:
     void typingReadsAsInTheCLocale_data();
     void typingReadsAsInTheCLocale();
 };
+
+void TestFontScaling::screenScaleFormula_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("xWidth");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<float>("first");
+    QTest::addColumn<float>("second");
+    QTest::newRow("full HD") << QSize(1920, 1080) << 13 << 23 << 1.40625f << 1.875f;
+    QTest::newRow("the design") << QSize(1024, 768) << 13 << 23 << 1.0f << 1.0f;
+    // The first factor follows the height, the second the width.
+    QTest::newRow("portrait") << QSize(768, 1536) << 13 << 23 << 2.0f << 0.75f;
+    // A larger system font makes everything smaller.
+    QTest::newRow("font at 125 %") << QSize(1024, 768) << 16 << 29 << 0.8125f << float(23.0 / 29);
+    QTest::newRow("no screen") << QSize(0, 0) << 13 << 23 << 0.0f << 0.0f;
+    QTest::newRow("a font that measures nothing") << QSize(1024, 768) << 0 << 0 << 0.0f << 0.0f;
+}
+
+void TestFontScaling::screenScaleFormula()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, xWidth);
+    QFETCH(int, lineHeight);
+    QFETCH(float, first);
+    QFETCH(float, second);
+    const QPair<float, float> scale = screenScale(screen, xWidth, lineHeight);
+    // Exact: each factor is one product and quotient in double, then rounded.
+    QVERIFY2(scale.first == first, qPrintable(QString::number(scale.first, 'g', 9)));
+    QVERIFY2(scale.second == second, qPrintable(QString::number(scale.second, 'g', 9)));
+}
+
+// The primary screen and the reference font's metrics go into the formula;
+// without a screen its size is empty, so nothing is scaled.
+void TestFontScaling::screenScaleOfThisScreen()
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("arial"), 16));
+    QScreen* const screen = QGuiApplication::primaryScreen();
+    QCOMPARE(screenSize(screen), screen->geometry().size());
+    QCOMPARE(screenScale(),
+             screenScale(screen->geometry().size(), metrics.horizontalAdvance('X'), metrics.height()));
+    QCOMPARE(screenSize(nullptr), QSize(0, 0));
+}
 
 void TestFontScaling::scaledPixelSize_data()
 {
