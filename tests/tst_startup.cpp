@@ -65,6 +65,8 @@ void TestStartup::images()
     const QResource resource(path);
     QVERIFY(resource.isValid());
     QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+    // The first format of the tree keeps no file dates; later ones do.
+    QVERIFY(!resource.lastModified().isValid());
     QImage image;
     QVERIFY(image.load(path, "PNG"));
     QCOMPARE(image.size(), size);
