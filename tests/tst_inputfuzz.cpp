@@ -1,12 +1,15 @@
 // Drives every window with a long, seeded stream of random but possible
 // input and checks after each event that nothing went wrong: no Qt warning
 // beyond the ones the drawing cannot avoid, and a model whose values are
-// finite and whose zone flags cover its zone count.
+// finite, within the ranges the windows keep them in, and whose zone flags
+// cover its zone count.
 //
 // HALOVEX_FUZZ_SEED=<n> replays a run; the seed is printed at the start.
 
 #include "diffractionmodel.h"
+#include "ranges.h"
 #include "titlewindow.h"
+#include "units.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -18,6 +21,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -76,6 +80,9 @@ private:
     void sendRandomEvent(QWidget* window);
     void checkState(int step, const char* what);
 
+    // The distances the window under test keeps the model within.
+    double m_lowestDistance = minDistance;
+    double m_highestDistance = maxDistance;
     quint32 m_seed = 0;
     QRandomGenerator m_random;
     QtMessageHandler m_previousHandler = nullptr;
@@ -106,11 +113,17 @@ void TestInputFuzz::cleanupTestCase()
 void TestInputFuzz::survivesRandomInput_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::newRow("zone construction") << "pushButton_Intro";
-    QTest::newRow("on-axis intensity") << "pushButton_IntensityGraph";
-    QTest::newRow("amplitude plate") << "pushButton_AmplitudePlate";
-    QTest::newRow("phase plate") << "pushButton_PhasePlate";
-    QTest::newRow("authors") << "pushButton_Authors";
+    QTest::addColumn<double>("lowestDistance");
+    QTest::addColumn<double>("highestDistance");
+    const double unbounded = std::numeric_limits<double>::infinity();
+    // The observer can be dragged past the 80 m mark when the eye is
+    // larger than the drag's margin; the phase plate takes the six-zone
+    // distance of whatever radius and wavelength it finds.
+    QTest::newRow("zone construction") << "pushButton_Intro" << minDistance << unbounded;
+    QTest::newRow("on-axis intensity") << "pushButton_IntensityGraph" << minDistance << maxDistance;
+    QTest::newRow("amplitude plate") << "pushButton_AmplitudePlate" << minDistance << maxDistance;
+    QTest::newRow("phase plate") << "pushButton_PhasePlate" << 0.0 << unbounded;
+    QTest::newRow("authors") << "pushButton_Authors" << minDistance << maxDistance;
 }
 
 QWidget* TestInputFuzz::openedWindow(const QSet<QWidget*>& before) const
@@ -133,6 +146,22 @@ void TestInputFuzz::checkState(int step, const char* what)
             QFAIL(qPrintable(where + m_lastEvent + QStringLiteral(": a model value is not finite")));
     if (model.zoneFlags().size() < model.zoneCount(-1) + 1)
         QFAIL(qPrintable(where + m_lastEvent + QStringLiteral(": zone flags do not cover the zone count")));
+    const struct {
+        const char* name;
+        double value, lowest, highest;
+    } ranges[] = {
+        {"distance (cm)", model.distance(), m_lowestDistance, m_highestDistance},
+        {"hole radius (cm)", model.holeRadius(), minHoleRadius, maxHoleRadius},
+        {"wavelength (nm)", model.waveLength() * cmToNm, minWaveLength * cmToNm, maxWaveLength * cmToNm},
+    };
+    for (const auto& range : ranges)
+        if (!(range.value >= range.lowest && range.value <= range.highest))
+            QFAIL(qPrintable(where + m_lastEvent
+                             + QStringLiteral(": the %1 is %2, outside %3 to %4")
+                                   .arg(QLatin1String(range.name))
+                                   .arg(range.value, 0, 'g', 17)
+                                   .arg(range.lowest)
+                                   .arg(range.highest)));
 }
 
 void TestInputFuzz::sendRandomEvent(QWidget* window)
@@ -187,7 +216,7 @@ void TestInputFuzz::sendRandomEvent(QWidget* window)
         static const Qt::Key keys[] = {
             Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
             Qt::Key_Home, Qt::Key_End, Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9,
-            Qt::Key_Period, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+            Qt::Key_Period, Qt::Key_Comma, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
         };
         const Qt::Key key = keys[m_random.bounded(int(std::size(keys)))];
         m_lastEvent = QStringLiteral("key %1 into %2").arg(int(key), 0, 16).arg(input->objectName());
@@ -225,6 +254,10 @@ void TestInputFuzz::sendRandomEvent(QWidget* window)
 void TestInputFuzz::survivesRandomInput()
 {
     QFETCH(QString, button);
+    QFETCH(double, lowestDistance);
+    QFETCH(double, highestDistance);
+    m_lowestDistance = lowestDistance;
+    m_highestDistance = highestDistance;
     auto opener = m_title->findChild<QAbstractButton*>(button);
     QVERIFY(opener);
 
@@ -238,7 +271,8 @@ void TestInputFuzz::survivesRandomInput()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     checkState(0, "opening");
 
-    for (int step = 1; step <= eventsPerWindow; ++step) {
+    // The first fault is the one to read; what would follow only repeats it.
+    for (int step = 1; step <= eventsPerWindow && !QTest::currentTestFailed(); ++step) {
         sendRandomEvent(window);
         QCoreApplication::processEvents();
         QVERIFY2(window, "the window went away under random input");
