@@ -79,6 +79,23 @@ FormItem horizontalGap(int index)
     return item;
 }
 
+// The bar's figure as the model gives it: the intensity with the odd zones
+// open at nm, in per cent of 90 Io, Io being a quarter of the first zone's
+// intensity at the opening wavelength.
+double oddZonesPercent(double nm)
+{
+    DiffractionModel model;
+    model.m_amplitudePlateMode = true;
+    model.setHoleRadius(0.425);
+    model.setDistance(model.distanceForZone(6));
+    for (int i = 1; i < zoneControls; ++i)
+        model.setZoneOpen(i, false);
+    const double io = 0.25 * model.intensity();
+    model.setWaveLength(nm * nmToCm);
+    for (int i = 0; i < zoneControls; ++i)
+        model.setZoneOpen(i, i % 2 == 0);
+    return model.intensity() / (90 * io) * 100;
+}
 
 // The window with its model and title window, shown at its form's size.
 struct Fixture
@@ -149,6 +166,8 @@ private slots:
     void waveLengthControlsOnlyMirror();
     void typedWaveLength_data();
     void typedWaveLength();
+    void barValueIsRounded_data();
+    void barValueIsRounded();
     void barIsHeldAndKeepsItsGeometry();
     void navigation();
 };
@@ -512,6 +531,29 @@ void TestAmplitudePlateWindow::typedWaveLength()
     QCOMPARE(f.spin()->text(), QString::number(nm, 'f', 2) + QStringLiteral(" нм"));
     QCOMPARE(f.slider()->value(), slider);
     QCOMPARE(f.model.waveLength(), nm * nmToCm);
+}
+
+void TestAmplitudePlateWindow::barValueIsRounded_data()
+{
+    QTest::addColumn<double>("nm");
+    QTest::addColumn<int>("value");
+    QTest::newRow("495 nm, 66.63 %") << 495.0 << 67;
+    QTest::newRow("600 nm, 37.86 %") << 600.0 << 38;
+}
+
+void TestAmplitudePlateWindow::barValueIsRounded()
+{
+    QFETCH(double, nm);
+    QFETCH(int, value);
+    // The row's value is the model's figure rounded, where truncating it
+    // would show one less.
+    const double percent = oddZonesPercent(nm);
+    QVERIFY2(qAbs(percent - value) < 0.5 && int(percent) == value - 1, qPrintable(QString::number(percent)));
+
+    Fixture f;
+    f.enterWaveLength(nm);
+    f.click("pushButton_OpenOdd");
+    QCOMPARE(f.bar()->value(), value);
 }
 
 void TestAmplitudePlateWindow::barIsHeldAndKeepsItsGeometry()

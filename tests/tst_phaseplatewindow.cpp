@@ -1,5 +1,6 @@
 #include "../windows/ui_phaseplatewindow.h"
 
+#include "amplitudeplatewindow.h"
 #include "diffractionmodel.h"
 #include "phaseplatewindow.h"
 #include "spiralgraph.h"
@@ -60,6 +61,16 @@ int markLine(SpiralGraph* spiral)
         }
     }
     return first < 0 ? -1 : (first + last + 1) / 2;
+}
+
+// The bar's figure as the model gives it: the plate's intensity in per cent
+// of the plano-convex lens's at the same settings.
+double percentOfLens(DiffractionModel model, int plate)
+{
+    model.m_plateType = LensPlate;
+    const double lens = model.intensity();
+    model.m_plateType = plate;
+    return model.intensity() / lens * 100;
 }
 
 // The window as a test drives it: its model, and its title window beneath.
@@ -361,29 +372,40 @@ void TestPhasePlateWindow::plateIntensities_data()
 {
     QTest::addColumn<QByteArray>("radio");
     QTest::addColumn<int>("plate");
-    QTest::addColumn<int>("lowest");
-    QTest::addColumn<int>("highest");
-    QTest::newRow("lens") << QByteArray("radioButton_lensPlate") << int(LensPlate) << 100 << 100;
-    QTest::newRow("flat Fresnel lens") << QByteArray("radioButton_flatLensPlate") << int(FlatLensPlate) << 99 << 100;
-    QTest::newRow("stepped") << QByteArray("radioButton_stagingPlate") << int(StagingPlate) << 0 << 99;
-    QTest::newRow("half-wave") << QByteArray("radioButton_simplePlate") << int(SimplePlate) << 0 << 99;
+    QTest::addColumn<bool>("afterAmplitudePlate");
+    QTest::addColumn<double>("percent");
+    QTest::newRow("lens") << QByteArray("radioButton_lensPlate") << int(LensPlate) << false << 100.0;
+    QTest::newRow("flat Fresnel lens") << QByteArray("radioButton_flatLensPlate") << int(FlatLensPlate) << false
+                                       << 100.0;
+    QTest::newRow("stepped") << QByteArray("radioButton_stagingPlate") << int(StagingPlate) << false << 40.32;
+    QTest::newRow("half-wave") << QByteArray("radioButton_simplePlate") << int(SimplePlate) << false << 40.32;
+    // Its 4.25 mm hole gives a figure that rounding would make 41.
+    QTest::newRow("stepped after the amplitude plate")
+        << QByteArray("radioButton_stagingPlate") << int(StagingPlate) << true << 40.51;
+    QTest::newRow("half-wave after the amplitude plate")
+        << QByteArray("radioButton_simplePlate") << int(SimplePlate) << true << 40.51;
 }
 
 void TestPhasePlateWindow::plateIntensities()
 {
     QFETCH(QByteArray, radio);
     QFETCH(int, plate);
-    QFETCH(int, lowest);
-    QFETCH(int, highest);
+    QFETCH(bool, afterAmplitudePlate);
+    QFETCH(double, percent);
 
-    OpenWindow open;
+    OpenWindow open([afterAmplitudePlate](DiffractionModel& model) {
+        if (afterAmplitudePlate)
+            AmplitudePlateWindow amplitudePlate(&model, nullptr);
+    });
     // From the lens, so that each row changes the plate.
     open.choose("radioButton_lensPlate");
     open.choose(radio.constData());
     QCOMPARE(open.model.m_plateType, plate);
     QVERIFY(child<QRadioButton>(open.window.get(), radio.constData())->isChecked());
-    const int value = open.bar()->value();
-    QVERIFY2(value >= lowest && value <= highest, qPrintable(QString::number(value)));
+    const double figure = percentOfLens(open.model, plate);
+    QVERIFY2(qAbs(figure - percent) < 0.01, qPrintable(QString::number(figure)));
+    // Truncated toward zero, never rounded.
+    QCOMPARE(open.bar()->value(), int(figure));
     // The lens was looked at for the ratio only.
     QVector<double> xs, ys;
     open.model.computeSpiral(xs, ys);

@@ -46,6 +46,8 @@ private slots:
     void formTree();
     void window();
     void creationAndFocusOrder();
+    void eachButtonOpensItsWindow_data();
+    void eachButtonOpensItsWindow();
     void exitEndsTheEventLoop_data();
     void exitEndsTheEventLoop();
     void logosArePainted();
@@ -138,6 +140,44 @@ void TestTitleWindow::creationAndFocusOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(visited, buttonOrder + QStringList(buttonOrder.first()));
+}
+
+void TestTitleWindow::eachButtonOpensItsWindow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("zone construction") << "Построение зон Френеля" << "IntroWindow";
+    QTest::newRow("on-axis intensity") << "Интенсивность на оси" << "IntensityGraphWindow";
+    QTest::newRow("amplitude plate") << "Амплитудная пластинка" << "AmplitudePlateWindow";
+    QTest::newRow("phase plate") << "Фазовая пластинка" << "PhasePlateWindow";
+    QTest::newRow("authors") << "Авторы" << "AuthorsWindow";
+}
+
+void TestTitleWindow::eachButtonOpensItsWindow()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, window);
+    TitleWindow title;
+    title.showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&title));
+    QPushButton* button = nullptr;
+    for (QPushButton* candidate : title.findChildren<QPushButton*>())
+        if (candidate->text() == text)
+            button = candidate;
+    QVERIFY(button);
+
+    const QSet<QWidget*> before = visibleWindows();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QStringList classes, forms;
+    for (QWidget* opened : visibleWindows() - before) {
+        classes << opened->metaObject()->className();
+        forms << opened->objectName();
+        opened->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(classes, QStringList(window));
+    // The form names the window it was made for.
+    QCOMPARE(forms, QStringList(window));
 }
 
 void TestTitleWindow::exitEndsTheEventLoop_data()

@@ -27,6 +27,14 @@ void TestWaveLengthColor::colour_data()
     QTest::newRow("700 range ends") << 700u << QColor(0, 0, 0);
     QTest::newRow("475 second green and blue") << 475u << QColor(0, 204, 178);
     QTest::newRow("587 green from the earlier interval") << 587u << QColor(244, 199, 0);
+    // One inside each band, where any of its coefficients off by 0.01 moves
+    // its channel by a level.
+    QTest::newRow("407 first red, first blue") << 407u << QColor(33, 0, 49);
+    QTest::newRow("455 second red, first green, first blue") << 455u << QColor(19, 90, 205);
+    QTest::newRow("535 second green, second blue") << 535u << QColor(0, 249, 36);
+    QTest::newRow("580 third red, second green") << 580u << QColor(228, 210, 0);
+    QTest::newRow("630 fourth red, third green") << 630u << QColor(218, 35, 0);
+    QTest::newRow("685 fifth red") << 685u << QColor(40, 0, 0);
 }
 
 void TestWaveLengthColor::colour()

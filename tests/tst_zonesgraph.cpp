@@ -1,4 +1,5 @@
 #include "diffractionmodel.h"
+#include "screenscale.h"
 #include "wavelengthcolor.h"
 #include "zonesgraph.h"
 
@@ -64,6 +65,18 @@ int litPixelsBeyond(const QImage& image, int radius)
                 ++count;
     }
     return count;
+}
+
+// Whether the rows just above the centre line hold, between x0 and x1,
+// something their mirror rows below lack: the circles are symmetric about
+// the line, the zone numbers stand on it.
+bool writtenAbove(const QImage& image, int centreY, int x0, int x1)
+{
+    for (int y = 1; y <= 40; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (!near(image.pixelColor(x, centreY - y), image.pixelColor(x, centreY + y - 1), 20))
+                return true;
+    return false;
 }
 
 } // namespace
@@ -193,21 +206,45 @@ void TestZonesGraph::amplitudePlateDrawsOnlyTheHole()
 
 void TestZonesGraph::labels_data()
 {
-    QTest::addColumn<int>("zoneCount");
-    QTest::addColumn<int>("lastLabel");
-    QTest::newRow("no whole zone") << 0 << 1;
-    QTest::newRow("one") << 1 << 1;
-    QTest::newRow("two") << 2 << 2;
-    QTest::newRow("three") << 3 << 3;
-    QTest::newRow("four") << 4 << 4;
-    QTest::newRow("seven") << 7 << 4;
+    QTest::addColumn<int>("wholeZones");
+    QTest::addColumn<QString>("numbers");
+    QTest::newRow("no whole zone") << 0 << "12";
+    QTest::newRow("one") << 1 << "12";
+    QTest::newRow("two") << 2 << "123";
+    QTest::newRow("three") << 3 << "1234";
+    QTest::newRow("four") << 4 << "12345";
+    QTest::newRow("seven") << 7 << "12345";
 }
 
 void TestZonesGraph::labels()
 {
-    QFETCH(int, zoneCount);
-    QFETCH(int, lastLabel);
-    QCOMPARE(ZonesGraph::lastLabelIndex(zoneCount), lastLabel);
+    QFETCH(int, wholeZones);
+    QFETCH(QString, numbers);
+
+    // At 6 m the first zone ends at 102 px of a 600 x 600 widget: the rings
+    // out to the seventh are wide enough to hold a number each.
+    DiffractionModel model;
+    model.m_amplitudePlateMode = true;
+    model.setDistance(600);
+    model.setHoleRadius((model.zoneRadius(wholeZones - 1) + model.zoneRadius(wholeZones)) / 2);
+    QCOMPARE(model.zoneCount(-1), wholeZones);
+    ZonesGraph graph;
+    graph.resize(600, 600);
+    graph.setModel(&model);
+    const QImage image = paint(graph);
+
+    // Number n starts half-way across ring n, pulled left by 5 s1.
+    const double R = 295;
+    const auto start = [&](int n) {
+        const double inner = model.zoneRadius(n - 2) / 0.5 * R;
+        const double outer = model.zoneRadius(n - 1) / 0.5 * R;
+        return int(300 + (inner + outer) / 2 - 5 * screenScale().first);
+    };
+    QString written;
+    for (int n = 1; n <= 6; ++n)
+        if (writtenAbove(image, 300, start(n), start(n + 1)))
+            written += QString::number(n);
+    QCOMPARE(written, numbers);
 }
 
 void TestZonesGraph::phasePlateShading_data()
