@@ -566,7 +566,7 @@ void TestIntensityGraphWindow::zoneButtonsFollowEveryChange()
         input->setFocus();
         if (steps[i].startsWith('=')) {
             auto* const spin = qobject_cast<QAbstractSpinBox*>(input);
-            spin->selectAll();
+            placeCursor(spin, -1);
             pressKeys(spin, steps[i].mid(1));
         } else {
             QTest::keyClick(input, Qt::Key(QKeySequence(steps[i])[0]));
