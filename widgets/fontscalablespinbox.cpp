@@ -2,14 +2,19 @@
 #include "fontscaling.h"
 #include "screenscale.h"
 
-#include <QLineEdit>
 #include <QLocale>
+#include <QResizeEvent>
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-FontScalableSpinBox::FontScalableSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {}
+FontScalableSpinBox::FontScalableSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+{
+    // Qt reads what is typed by the box's locale: in the C one that is the
+    // full stop the box shows, whatever the machine's locale.
+    setLocale(QLocale::c());
+}
 
 void FontScalableSpinBox::resizeEvent(QResizeEvent* event)
 {
@@ -20,6 +25,10 @@ void FontScalableSpinBox::resizeEvent(QResizeEvent* event)
     m_fontScaled = true;
     const QPair<float, float> scale = screenScale();
     scaleWidgetFont(this, qMin(scale.first, scale.second));
+    // A box not yet shown takes adjustSize()'s new size without a resize
+    // event, and its text field would keep the old width, over the arrows.
+    QResizeEvent resized(size(), event->size());
+    QAbstractSpinBox::resizeEvent(&resized);
 }
 
 // The text of printf's "%#3.2f" (or "%d" of the truncated value), written
@@ -41,93 +50,34 @@ void FontScalableSpinBox::enableIntegerDisplay()
     m_integerDisplay = true;
 }
 
-// The base class reads by the widget's locale, which on a machine set to a
-// decimal comma rejects the full stop the box itself shows (and the other
-// way round): typed decimals were dropped without a word.
+namespace {
+
+// Many lecturers' locales write the decimals with a comma.
+QString withFullStop(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+} // namespace
+
 QValidator::State FontScalableSpinBox::validate(QString& text, int& pos) const
 {
-    return readTypedValue(text, pos, nullptr);
+    text = withFullStop(text);
+    const QValidator::State state = QDoubleSpinBox::validate(text, pos);
+    if (state == QValidator::Invalid)
+        return state;
+    // "nan" and "inf" are numbers to QLocale, not to a lecturer.
+    QString number = text;
+    if (number.startsWith(prefix()))
+        number.remove(0, prefix().size());
+    if (number.endsWith(suffix()))
+        number.chop(suffix().size());
+    bool ok = false;
+    const double typed = QLocale::c().toDouble(number.trimmed(), &ok);
+    return ok && !std::isfinite(typed) ? QValidator::Invalid : state;
 }
 
 double FontScalableSpinBox::valueFromText(const QString& text) const
 {
-    QString copy = text;
-    int pos = lineEdit()->cursorPosition();
-    double value = 0;
-    readTypedValue(copy, pos, &value);
-    return value;
-}
-
-// The base class drops the locale's group separator here; typed numbers
-// have none, and a comma is a decimal separator.
-void FontScalableSpinBox::fixup(QString&) const {}
-
-// QDoubleSpinBox's own reading under the C locale, but with a comma taken
-// as a full stop; the text comes back with the full stop, as the box shows it.
-QValidator::State FontScalableSpinBox::readTypedValue(QString& text, int& pos, double* value) const
-{
-    const QString prefix = this->prefix();
-    const QString suffix = this->suffix();
-    int from = 0;
-    int size = text.size();
-    if (!prefix.isEmpty() && text.startsWith(prefix)) {
-        from = prefix.size();
-        size -= from;
-    }
-    if (!suffix.isEmpty() && text.endsWith(suffix))
-        size -= suffix.size();
-    QString number = text.mid(from, size);
-    const int untrimmed = number.size();
-    number = number.trimmed();
-    pos -= untrimmed - number.size();
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-
-    const double min = minimum();
-    const double max = maximum();
-    const bool plus = max >= 0;
-    const bool minus = min <= 0;
-    const auto isSign = [&](QChar c) {
-        return (plus && c == QLatin1Char('+')) || (minus && c == QLatin1Char('-'));
-    };
-    const QChar point = QLatin1Char('.');
-
-    QValidator::State state = QValidator::Invalid;
-    double result = min;
-    const int length = number.size();
-    if (length == 0) {
-        state = max != min ? QValidator::Intermediate : QValidator::Invalid;
-    } else if ((length == 1 && (number.at(0) == point || isSign(number.at(0))))
-               || (length == 2 && number.at(1) == point && isSign(number.at(0)))) {
-        state = QValidator::Intermediate;
-    } else {
-        bool tooManyDecimals = false;
-        const int dec = number.indexOf(point);
-        if (dec != -1) {
-            // A separator typed just before the separator steps over it.
-            if (dec + 1 < number.size() && number.at(dec + 1) == point && pos == dec + 1)
-                number.remove(dec + 1, 1);
-            tooManyDecimals = number.size() - dec > decimals() + 1;
-        }
-        bool ok = false;
-        const double typed = tooManyDecimals ? 0 : QLocale::c().toDouble(number, &ok);
-        if (!ok || !std::isfinite(typed)) {
-            // "nan" and "inf" are numbers to QLocale, not to a lecturer.
-            state = QValidator::Invalid;
-        } else if (typed >= min && typed <= max) {
-            state = QValidator::Acceptable;
-            result = typed;
-        } else if (max == min || (typed >= 0 && typed > max) || (typed < 0 && typed < min)) {
-            // No further digit can bring it back into the range.
-            state = QValidator::Invalid;
-        } else {
-            state = QValidator::Intermediate;
-        }
-    }
-    if (state != QValidator::Acceptable)
-        result = max > 0 ? min : max;
-
-    text = prefix + number + suffix;
-    if (value)
-        *value = result;
-    return state;
+    return QDoubleSpinBox::valueFromText(withFullStop(text));
 }

@@ -17,15 +17,12 @@ public:
     QString textFromValue(double value) const override;
     QValidator::State validate(QString& text, int& pos) const override;
     double valueFromText(const QString& text) const override;
-    void fixup(QString& text) const override;
     void enableIntegerDisplay();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QValidator::State readTypedValue(QString& text, int& pos, double* value) const;
-
     bool m_fontScaled = false;
     bool m_integerDisplay = false;
 };

@@ -1,7 +1,6 @@
 #include "amplitudeplatewindow.h"
 #include "diffractionmodel.h"
 #include "intensitybar.h"
-#include "spinboxmirror.h"
 #include "titlewindow.h"
 #include "ui_amplitudeplatewindow.h"
 #include "units.h"
@@ -181,7 +180,11 @@ void AmplitudePlateWindow::button_OpenOdd_Pressed()
 
 void AmplitudePlateWindow::slider_WaveLength_Changed(int value)
 {
-    mirrorIntoSpinBox(ui->spin_WaveLength, double(value));
+    // Only the echo of the spin box's own change: writing the whole number
+    // back would take away the fraction being typed or pasted.
+    if (int(ui->spin_WaveLength->value()) == value)
+        return;
+    ui->spin_WaveLength->setValue(value);
 }
 
 void AmplitudePlateWindow::spin_WaveLength_Changed(double value)
