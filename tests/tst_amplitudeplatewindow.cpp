@@ -1,6 +1,7 @@
 #include "amplitudeplatewindow.h"
 #include "diffractionmodel.h"
 #include "formcheck.h"
+#include "spinboxfield.h"
 #include "titlewindow.h"
 #include "typing.h"
 #include "units.h"
@@ -169,6 +170,7 @@ private slots:
     void barValueIsRounded_data();
     void barValueIsRounded();
     void barIsHeldAndKeepsItsGeometry();
+    void spinBoxArrowsStayVisible();
     void navigation();
 };
 
@@ -488,43 +490,66 @@ void TestAmplitudePlateWindow::waveLengthControlsOnlyMirror()
     QCOMPARE(f.slider()->value(), 577);
     QCOMPARE(f.model.waveLength(), 577.99 * nmToCm);
     QCOMPARE(f.enabledZones(), 6);
+
+    // The box's own steps keep its fraction, as in any spin box; the
+    // slider's set its whole number.
+    f.spin()->setValue(520.5);
+    f.spin()->setFocus();
+    QTest::keyClick(f.spin(), Qt::Key_Up);
+    QCOMPARE(f.spin()->value(), 521.5);
+    QTest::keyClick(f.spin(), Qt::Key_PageUp);
+    QCOMPARE(f.spin()->value(), 531.5);
+    QCOMPARE(f.slider()->value(), 531);
+    f.slider()->setFocus();
+    QTest::keyClick(f.slider(), Qt::Key_Right);
+    QCOMPARE(f.slider()->value(), 532);
+    QCOMPARE(f.spin()->text(), QStringLiteral("532.00 нм"));
 }
 
 void TestAmplitudePlateWindow::typedWaveLength_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("start");
     QTest::addColumn<int>("cursor"); // -1: typed over the selected text
     QTest::addColumn<QString>("keys");
     QTest::addColumn<double>("nm");
     QTest::addColumn<int>("slider");
     struct Case {
         const char* name;
+        double start;
         int cursor;
         const char* keys;
         double nm;
         int slider;
     };
+    // A change of the whole number moves the slider, whose echo must leave
+    // the fraction in the box.
     const Case cases[] = {
-        {"520.5", -1, "520.5", 520.5, 520},
-        {"432.99", -1, "432.99", 432.99, 432},
-        {"the last hundredth of 495.00 edited", 6, "\b7", 495.07, 495},
+        {"520.5", 495, -1, "520.5", 520.5, 520},
+        {"432.99", 495, -1, "432.99", 432.99, 432},
+        {"the last hundredth of 495.00 edited", 495, 6, "\b7", 495.07, 495},
+        {"577.99 pasted over 520.50", 520.5, -1, "\x16" "577.99" "\x16", 577.99, 577},
+        {"the whole part of 520.50 re-typed", 520.5, 2, "\b3", 530.5, 530},
+        {"digits typed in front of .99", 520.5, -1, ".99\x01" "577", 577.99, 577},
     };
     for (const Case& c : cases)
         for (const TypingVariant& variant : typingVariants(QString::fromLatin1(c.keys)))
             QTest::addRow("%s, %s", c.name, variant.label.constData())
-                << variant.locale << c.cursor << variant.keys << c.nm << c.slider;
+                << variant.locale << c.start << c.cursor << variant.keys << c.nm << c.slider;
 }
 
 // The decimals typed are the wavelength the model takes at Enter.
 void TestAmplitudePlateWindow::typedWaveLength()
 {
     QFETCH(QString, locale);
+    QFETCH(double, start);
     QFETCH(int, cursor);
     QFETCH(QString, keys);
     QFETCH(double, nm);
     QFETCH(int, slider);
     const DefaultLocale defaultLocale(locale);
     Fixture f;
+    f.spin()->setValue(start);
     placeCursor(f.spin(), cursor);
     pressKeys(f.spin(), keys + '\n');
     QCOMPARE(f.spin()->value(), nm);
@@ -577,6 +602,16 @@ void TestAmplitudePlateWindow::barIsHeldAndKeepsItsGeometry()
         QVERIFY(f.bar()->value() >= 0 && f.bar()->value() <= 100);
         QCOMPARE(f.bar()->geometry(), geometry);
     }
+}
+
+// At any screen size the scaled font leaves the arrows visible.
+void TestAmplitudePlateWindow::spinBoxArrowsStayVisible()
+{
+    DiffractionModel model;
+    TitleWindow title;
+    AmplitudePlateWindow window(&model, &title);
+    const QStringList faults = spinBoxFieldFaults(&window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void TestAmplitudePlateWindow::navigation()

@@ -6,7 +6,6 @@
 #include "typing.h"
 
 #include <QLineEdit>
-#include <QScreen>
 #include <QtTest>
 
 #include <clocale>
@@ -70,16 +69,22 @@ void TestFontScaling::screenScaleFormula()
     QVERIFY2(scale.second == second, qPrintable(QString::number(scale.second, 'g', 9)));
 }
 
-// The primary screen and the reference font's metrics go into the formula;
-// without a screen its size is empty, so nothing is scaled.
+// The offscreen platform's 800 x 600 screen, on which 16 pt Arial (Liberation
+// Sans, at Qt Test's 96 dpi) has an "X" 14 px wide and lines 25 px high:
+// 13/14 x 600/768 and 23/25 x 800/1024. Without a screen its size is empty,
+// so nothing is scaled.
 void TestFontScaling::screenScaleOfThisScreen()
 {
-    const QFontMetrics metrics(QFont(QStringLiteral("arial"), 16));
-    QScreen* const screen = QGuiApplication::primaryScreen();
-    QCOMPARE(screenSize(screen), screen->geometry().size());
-    QCOMPARE(screenScale(),
-             screenScale(screen->geometry().size(), metrics.horizontalAdvance('X'), metrics.height()));
     QCOMPARE(screenSize(nullptr), QSize(0, 0));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("the figures are the offscreen platform's");
+    QCOMPARE(screenSize(QGuiApplication::primaryScreen()), QSize(800, 600));
+    const QFontMetrics metrics(QFont(QStringLiteral("arial"), 16));
+    QCOMPARE(metrics.horizontalAdvance('X'), 14);
+    QCOMPARE(metrics.height(), 25);
+    const QPair<float, float> scale = screenScale();
+    QVERIFY2(scale.first == 0.725446403f, qPrintable(QString::number(scale.first, 'g', 9)));
+    QVERIFY2(scale.second == 0.71875f, qPrintable(QString::number(scale.second, 'g', 9)));
 }
 
 void TestFontScaling::scaledPixelSize_data()
@@ -129,8 +134,8 @@ void TestFontScaling::sizeAtOrBelowZeroKeepsTheFont()
     QCOMPARE(label.size(), label.sizeHint());
 }
 
-// On the offscreen platform's 800 x 600 screen s1 is the smaller factor; a
-// tall screen (under xvfb, 1024 x 1600) tells the label's factor from the others.
+// On the offscreen platform's screen s2 is the smaller factor (0.71875
+// against 0.725), so the label's factor differs from the others'.
 void TestFontScaling::firstResizeScalesOnce_data()
 {
     const QPair<float, float> scale = screenScale();

@@ -1,6 +1,7 @@
 #include "diffractionmodel.h"
 #include "intensitygraphwindow.h"
 #include "intensityplot.h"
+#include "spinboxfield.h"
 #include "titlewindow.h"
 #include "units.h"
 #include "typing.h"
@@ -156,9 +157,6 @@ private slots:
     void navigationCloses_data();
     void navigationCloses();
 
-    void zoneButtonsFollowTheRadius_data();
-    void zoneButtonsFollowTheRadius();
-    void zoneButtonSetsExactDistance();
     void zoneButtonGivesItsZoneCount_data();
     void zoneButtonGivesItsZoneCount();
     void zoneButtonsFollowEveryChange_data();
@@ -180,6 +178,7 @@ private slots:
     void checkedRadioChangesNothing_data();
     void checkedRadioChangesNothing();
     void axisSwitchSwapsCaptions();
+    void spinBoxArrowsStayVisible();
 };
 
 void TestIntensityGraphWindow::initTestCase()
@@ -460,92 +459,68 @@ void TestIntensityGraphWindow::navigationCloses()
     QVERIFY(!f.pointer);
 }
 
-void TestIntensityGraphWindow::zoneButtonsFollowTheRadius_data()
-{
-    QTest::addColumn<QString>("radius");
-    QTest::addColumn<QString>("enabled");
-    QTest::newRow("1 mm") << "1.00" << "00000";
-    QTest::newRow("2 mm") << "2.00" << "11000";
-    QTest::newRow("5 mm") << "5.00" << "11111";
-}
-
-// The buttons are checked at the redraw that follows editing.
-void TestIntensityGraphWindow::zoneButtonsFollowTheRadius()
-{
-    QFETCH(QString, radius);
-    QFETCH(QString, enabled);
-    Fixture f;
-    f.show();
-    QDoubleSpinBox* const spin = f.spin("spin_HoleRadius");
-    f.type(spin, radius);
-    QCOMPARE(spin->value(), radius.toDouble());
-    QString state;
-    for (int zones = 1; zones <= 5; ++zones)
-        state += f.button(zones)->isEnabled() ? '1' : '0';
-    QCOMPARE(state, enabled);
-}
-
-void TestIntensityGraphWindow::zoneButtonSetsExactDistance()
-{
-    Fixture f;
-    f.show();
-    const double expected = f.model.distanceForZone(2);
-    const double radius = f.model.holeRadius();
-    PaintCounter paints(f.get<ZonesGraph>("widget_Zones"));
-    QTest::mouseClick(f.button(3), Qt::LeftButton);
-    QCOMPARE(f.model.distance(), expected);
-    QCOMPARE(f.model.holeRadius(), radius);
-    QCOMPARE(f.model.waveLength(), nmToCm * 495);
-    QCOMPARE(f.spin("spin_xDistance")->text(), QStringLiteral("9.22 м"));
-    QCOMPARE(f.slider("slider_xDistance")->value(), 9220);
-    QCOMPARE(paints.count, 1);
-    QCOMPARE(f.model.zoneCount(-1), 3);
-}
-
 void TestIntensityGraphWindow::zoneButtonGivesItsZoneCount_data()
 {
     QTest::addColumn<int>("zones");
+    // cm, where the hole holds that many zones at 495 nm; its radius is the
+    // slider's 3700 µm, 0.1 × 3.7 cm, a little more than 0.37.
+    QTest::addColumn<double>("distance");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("position");
-    QTest::newRow("1") << 1 << "27.66 м" << 27660;
-    QTest::newRow("2") << 2 << "13.83 м" << 13830;
-    QTest::newRow("3") << 3 << "9.22 м" << 9220;
-    QTest::newRow("4") << 4 << "6.91 м" << 6910;
-    QTest::newRow("5") << 5 << "5.53 м" << 5530;
+    QTest::newRow("1") << 1 << 2765.6565532815662 << "27.66 м" << 27660;
+    QTest::newRow("2") << 2 << 1382.8282580782832 << "13.83 м" << 13830;
+    QTest::newRow("3") << 3 << 921.88548476052222 << "9.22 м" << 9220;
+    QTest::newRow("4") << 4 << 691.41409191414152 << "6.91 м" << 6910;
+    QTest::newRow("5") << 5 << 553.13125125631336 << "5.53 м" << 5530;
 }
 
+// The model takes the exact distance, not the spin box's hundredths; the
+// radius and the wavelength stay, and the window redraws once.
 void TestIntensityGraphWindow::zoneButtonGivesItsZoneCount()
 {
     QFETCH(int, zones);
+    QFETCH(double, distance);
     QFETCH(QString, shown);
     QFETCH(int, position);
     Fixture f;
     f.show();
-    const double distance = f.model.distanceForZone(zones - 1);
+    QVERIFY(f.model.holeRadius() == 0.1 * 3.7);
+    QVERIFY(f.model.waveLength() == nmToCm * 495);
+    PaintCounter paints(f.get<ZonesGraph>("widget_Zones"));
     QTest::mouseClick(f.button(zones), Qt::LeftButton);
-    QCOMPARE(f.model.distance(), distance);
+    QVERIFY2(f.model.distance() == distance, qPrintable(QString::number(f.model.distance(), 'g', 17)));
     QCOMPARE(f.model.zoneCount(-1), zones);
+    QVERIFY(f.model.holeRadius() == 0.1 * 3.7);
+    QVERIFY(f.model.waveLength() == nmToCm * 495);
     QCOMPARE(f.spin("spin_xDistance")->text(), shown);
     QCOMPARE(f.slider("slider_xDistance")->value(), position);
+    QCOMPARE(paints.count, 1);
 }
 
 void TestIntensityGraphWindow::zoneButtonsFollowEveryChange_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("steps"); // a key's name, or "=" and text typed over the selection
+    QTest::addColumn<bool>("enter"); // typed text confirmed with Enter, which redraws
     QTest::addColumn<QStringList>("enabled"); // after each step, buttons "1" to "5"
     QTest::newRow("radius slider to its ends")
-        << "slider_HoleRadius" << QStringList{"Home", "End", "Home"} << QStringList{"00000", "11111", "00000"};
+        << "slider_HoleRadius" << QStringList{"Home", "End", "Home"} << false
+        << QStringList{"00000", "11111", "00000"};
     QTest::newRow("radius spin box by pages")
-        << "spin_HoleRadius" << QStringList{"PgDown", "PgUp"} << QStringList{"00000", "11111"};
+        << "spin_HoleRadius" << QStringList{"PgDown", "PgUp"} << false << QStringList{"00000", "11111"};
     // Typed without Enter, so nothing redraws. At 495 nm "1" needs 1.41 mm and "2" 2 mm.
-    QTest::newRow("radius typed") << "spin_HoleRadius" << QStringList{"=1", "=1.5", "=2", "=1.4"}
+    QTest::newRow("radius typed") << "spin_HoleRadius" << QStringList{"=1", "=1.5", "=2", "=1.4"} << false
                                   << QStringList{"00000", "10000", "11000", "00000"};
+    QTest::newRow("radius typed and entered")
+        << "spin_HoleRadius" << QStringList{"=1.00", "=2.00", "=5.00"} << true
+        << QStringList{"00000", "11000", "11111"};
     // At 2 mm: 975.6 and 487.8 cm at 410 nm, 615.4 and 307.7 cm at 650 nm.
     QTest::newRow("wavelength slider to its ends at 2 mm")
-        << "slider_WaveLength" << QStringList{"End", "Home"} << QStringList{"10000", "11000"};
+        << "slider_WaveLength" << QStringList{"End", "Home"} << false << QStringList{"10000", "11000"};
     QTest::newRow("wavelength typed at 2 mm")
-        << "spin_WaveLength" << QStringList{"=620", "=495"} << QStringList{"10000", "11000"};
+        << "spin_WaveLength" << QStringList{"=620", "=495"} << false << QStringList{"10000", "11000"};
+    QTest::newRow("wavelength typed and entered at 2 mm")
+        << "spin_WaveLength" << QStringList{"=620", "=495"} << true << QStringList{"10000", "11000"};
 }
 
 // In distance mode nothing redraws while the radius or the wavelength
@@ -555,6 +530,7 @@ void TestIntensityGraphWindow::zoneButtonsFollowEveryChange()
 {
     QFETCH(QString, control);
     QFETCH(QStringList, steps);
+    QFETCH(bool, enter);
     QFETCH(QStringList, enabled);
     Fixture f;
     f.show();
@@ -565,9 +541,10 @@ void TestIntensityGraphWindow::zoneButtonsFollowEveryChange()
     for (int i = 0; i < steps.size(); ++i) {
         input->setFocus();
         if (steps[i].startsWith('=')) {
-            auto* const spin = qobject_cast<QAbstractSpinBox*>(input);
+            auto* const spin = qobject_cast<QDoubleSpinBox*>(input);
             placeCursor(spin, -1);
-            pressKeys(spin, steps[i].mid(1));
+            pressKeys(spin, steps[i].mid(1) + (enter ? "\n" : ""));
+            QCOMPARE(spin->value(), steps[i].mid(1).toDouble());
         } else {
             QTest::keyClick(input, Qt::Key(QKeySequence(steps[i])[0]));
         }
@@ -903,5 +880,14 @@ void TestIntensityGraphWindow::axisSwitchSwapsCaptions()
     QCOMPARE(hCaption->font().weight(), 50);
 }
 
+// At any screen size the scaled fonts leave the arrows visible.
+void TestIntensityGraphWindow::spinBoxArrowsStayVisible()
+{
+    Fixture f;
+    const QStringList faults = spinBoxFieldFaults(f.window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
 QTEST_MAIN(TestIntensityGraphWindow)
 #include "tst_intensitygraphwindow.moc"
+

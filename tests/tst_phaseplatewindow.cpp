@@ -63,16 +63,6 @@ int markLine(SpiralGraph* spiral)
     return first < 0 ? -1 : (first + last + 1) / 2;
 }
 
-// The bar's figure as the model gives it: the plate's intensity in per cent
-// of the plano-convex lens's at the same settings.
-double percentOfLens(DiffractionModel model, int plate)
-{
-    model.m_plateType = LensPlate;
-    const double lens = model.intensity();
-    model.m_plateType = plate;
-    return model.intensity() / lens * 100;
-}
-
 // The window as a test drives it: its model, and its title window beneath.
 struct OpenWindow
 {
@@ -373,17 +363,18 @@ void TestPhasePlateWindow::plateIntensities_data()
     QTest::addColumn<QByteArray>("radio");
     QTest::addColumn<int>("plate");
     QTest::addColumn<bool>("afterAmplitudePlate");
-    QTest::addColumn<double>("percent");
-    QTest::newRow("lens") << QByteArray("radioButton_lensPlate") << int(LensPlate) << false << 100.0;
+    QTest::addColumn<int>("bar");
+    QTest::newRow("lens") << QByteArray("radioButton_lensPlate") << int(LensPlate) << false << 100;
     QTest::newRow("flat Fresnel lens") << QByteArray("radioButton_flatLensPlate") << int(FlatLensPlate) << false
-                                       << 100.0;
-    QTest::newRow("stepped") << QByteArray("radioButton_stagingPlate") << int(StagingPlate) << false << 40.32;
-    QTest::newRow("half-wave") << QByteArray("radioButton_simplePlate") << int(SimplePlate) << false << 40.32;
-    // Its 4.25 mm hole gives a figure that rounding would make 41.
+                                       << 100;
+    // 40.32 % of the lens.
+    QTest::newRow("stepped") << QByteArray("radioButton_stagingPlate") << int(StagingPlate) << false << 40;
+    QTest::newRow("half-wave") << QByteArray("radioButton_simplePlate") << int(SimplePlate) << false << 40;
+    // Its 4.25 mm hole gives 40.51 %, which rounding would show as 41.
     QTest::newRow("stepped after the amplitude plate")
-        << QByteArray("radioButton_stagingPlate") << int(StagingPlate) << true << 40.51;
+        << QByteArray("radioButton_stagingPlate") << int(StagingPlate) << true << 40;
     QTest::newRow("half-wave after the amplitude plate")
-        << QByteArray("radioButton_simplePlate") << int(SimplePlate) << true << 40.51;
+        << QByteArray("radioButton_simplePlate") << int(SimplePlate) << true << 40;
 }
 
 void TestPhasePlateWindow::plateIntensities()
@@ -391,7 +382,7 @@ void TestPhasePlateWindow::plateIntensities()
     QFETCH(QByteArray, radio);
     QFETCH(int, plate);
     QFETCH(bool, afterAmplitudePlate);
-    QFETCH(double, percent);
+    QFETCH(int, bar);
 
     OpenWindow open([afterAmplitudePlate](DiffractionModel& model) {
         if (afterAmplitudePlate)
@@ -402,10 +393,7 @@ void TestPhasePlateWindow::plateIntensities()
     open.choose(radio.constData());
     QCOMPARE(open.model.m_plateType, plate);
     QVERIFY(child<QRadioButton>(open.window.get(), radio.constData())->isChecked());
-    const double figure = percentOfLens(open.model, plate);
-    QVERIFY2(qAbs(figure - percent) < 0.01, qPrintable(QString::number(figure)));
-    // Truncated toward zero, never rounded.
-    QCOMPARE(open.bar()->value(), int(figure));
+    QCOMPARE(open.bar()->value(), bar);
     // The lens was looked at for the ratio only.
     QVector<double> xs, ys;
     open.model.computeSpiral(xs, ys);

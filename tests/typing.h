@@ -1,17 +1,27 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 #include <QVector>
 
 // Keys as text: \b is Backspace, \x7f Delete, \x01 Home, \x05 End, \n Enter;
-// any other character is typed.
+// text between two \x16 is pasted with Ctrl+V; any other character is typed.
 inline void pressKeys(QAbstractSpinBox* box, const QString& keys)
 {
-    for (QChar key : keys) {
+    for (int i = 0; i < keys.size(); ++i) {
+        const QChar key = keys.at(i);
         switch (key.unicode()) {
+        case 0x16: {
+            const int end = keys.indexOf(QChar(0x16), i + 1);
+            QGuiApplication::clipboard()->setText(keys.mid(i + 1, end - i - 1));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            i = end;
+            break;
+        }
         case '\b': QTest::keyClick(box, Qt::Key_Backspace); break;
         case 0x7f: QTest::keyClick(box, Qt::Key_Delete); break;
         case 0x01: QTest::keyClick(box, Qt::Key_Home); break;
