@@ -37,6 +37,8 @@ private slots:
     void decimalPointUnderACommaLocale();
     void typingReadsAsInTheCLocale_data();
     void typingReadsAsInTheCLocale();
+    void notANumberIsRefused_data();
+    void notANumberIsRefused();
 };
 
 void TestFontScaling::screenScaleFormula_data()
@@ -348,6 +350,22 @@ void TestFontScaling::typingReadsAsInTheCLocale()
     QString withComma = keys;
     withComma.replace('.', ',');
     QCOMPARE(afterKeys(&commaBox, start, cursor, withComma), expected);
+}
+
+void TestFontScaling::notANumberIsRefused_data()
+{
+    QTest::addColumn<QString>("pasted");
+    for (const char* text : {"nan", "NaN", "inf", "-inf", "+inf", "infinity", "nan м", "1e999"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+// QLocale reads these as numbers; a paste of one leaves the box as it was.
+void TestFontScaling::notANumberIsRefused()
+{
+    QFETCH(QString, pasted);
+    FontScalableSpinBox box(nullptr);
+    const QPair<QString, double> after = afterKeys(&box, 18, -1, QChar(0x16) + pasted + QChar(0x16));
+    QCOMPARE(after, qMakePair(QStringLiteral("18.00 м | 18.00 м"), 18.0));
 }
 
 QTEST_MAIN(TestFontScaling)
