@@ -37,6 +37,7 @@ private slots:
     void decimalPointUnderACommaLocale();
     void typingReadsAsInTheCLocale_data();
     void typingReadsAsInTheCLocale();
+    void textWithACommaReads();
     void notANumberIsRefused_data();
     void notANumberIsRefused();
 };
@@ -324,6 +325,7 @@ void TestFontScaling::typingReadsAsInTheCLocale_data()
         {"into the suffix", 18, 7, "\b\b"},
         {"the number rewritten", 18, 0, "\x05\b\b\b\b\b\b\b" "45.75"},
         {"a sign", 18, -1, "-3"},
+        {"undone", 18, -1, "25.5\x1a"},
     };
     for (const char* locale : {"C", "ru_RU", "en_US", "de_DE"})
         for (const Case& c : cases)
@@ -350,6 +352,18 @@ void TestFontScaling::typingReadsAsInTheCLocale()
     QString withComma = keys;
     withComma.replace('.', ',');
     QCOMPARE(afterKeys(&commaBox, start, cursor, withComma), expected);
+}
+
+// As Qt reads a text it did not type, in any locale.
+void TestFontScaling::textWithACommaReads()
+{
+    const DefaultLocale defaultLocale(QStringLiteral("ru_RU"));
+    FontScalableSpinBox box(nullptr);
+    box.setSuffix(QStringLiteral(" м"));
+    box.setRange(4, 80);
+    QCOMPARE(box.valueFromText(QStringLiteral("25,5 м")), 25.5);
+    QCOMPARE(box.valueFromText(QStringLiteral("25.5 м")), 25.5);
+    QCOMPARE(box.valueFromText(QStringLiteral("2,5 м")), 4.0);
 }
 
 void TestFontScaling::notANumberIsRefused_data()

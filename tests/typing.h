@@ -9,7 +9,8 @@
 #include <QVector>
 
 // Keys as text: \b is Backspace, \x7f Delete, \x01 Home, \x05 End, \n Enter;
-// text between two \x16 is pasted with Ctrl+V; any other character is typed.
+// \x1a is Ctrl+Z; text between two \x16 is pasted with Ctrl+V; any other
+// character is typed.
 inline void pressKeys(QAbstractSpinBox* box, const QString& keys)
 {
     for (int i = 0; i < keys.size(); ++i) {
@@ -24,6 +25,7 @@ inline void pressKeys(QAbstractSpinBox* box, const QString& keys)
         }
         case '\b': QTest::keyClick(box, Qt::Key_Backspace); break;
         case 0x7f: QTest::keyClick(box, Qt::Key_Delete); break;
+        case 0x1a: QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); break;
         case 0x01: QTest::keyClick(box, Qt::Key_Home); break;
         case 0x05: QTest::keyClick(box, Qt::Key_End); break;
         case '\n': QTest::keyClick(box, Qt::Key_Enter); break;

@@ -2,6 +2,7 @@
 #include "fontscaling.h"
 #include "screenscale.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QResizeEvent>
 
@@ -59,6 +60,20 @@ QString withFullStop(QString text)
 }
 
 } // namespace
+
+// A comma typed is a full stop typed. Changed later, by validate, it would
+// be a new text to the edit line, which then forgets what Ctrl+Z undoes.
+void FontScalableSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text() != QLatin1String(",")) {
+        QDoubleSpinBox::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent fullStop(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."),
+                       event->isAutoRepeat(), ushort(event->count()));
+    QDoubleSpinBox::keyPressEvent(&fullStop);
+    event->setAccepted(fullStop.isAccepted());
+}
 
 QValidator::State FontScalableSpinBox::validate(QString& text, int& pos) const
 {

@@ -20,6 +20,7 @@ public:
     void enableIntegerDisplay();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
